@@ -1,0 +1,20 @@
+#include "frame/Globals.h"
+
+namespace wardrun {
+
+void resetGlobals() {
+  Running_View = kGeneral;
+  WhichLevel = 1;
+  LanguageID = 0;
+  music = true;
+  effects = true;
+  isFirstInstall = true;
+  isReplayLevel = false;
+  isSignIn = false;
+  LeaderboardId.clear();
+  ScalePixels = 100;
+  isHintAvailable = false;
+  SelectedCharacter = 1;
+}
+
+}  // namespace wardrun
