@@ -1,0 +1,53 @@
+// What nodes draw on. Later drawing covers earlier drawing, and all of it is in design coordinates.
+#pragma once
+
+#include <span>
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+namespace wardrun {
+
+class Texture;
+
+enum class Blend { kNormal, kAdditive };
+
+// A shape to clip by: wherever the picture's alpha is above the threshold, or everywhere else.
+struct Stencil {
+  const Texture* picture = nullptr;
+  Transform toWorld;
+  float alphaThreshold = 0;  // 0 to 1
+  bool inverted = false;
+};
+
+// In its own space a picture reaches from (0, 0) to its size; `toWorld` places that space.
+// A `color` is multiplied in: its red, green and blue tint, and its alpha is the opacity.
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  // One quad. Runs of one picture are batched, so a call for each particle is cheap.
+  virtual void drawPicture(const Texture& picture, const Transform& toWorld, Color color,
+                           Blend blend) = 0;
+  // The parts of a picture under triangles, given as three corners each in the picture's own space.
+  virtual void drawTriangles(const Texture& picture, const Transform& toWorld, Color color,
+                             std::span<const Vec2> corners) = 0;
+
+  // Confine drawing until the matching pop. Both kinds nest.
+  virtual void pushClip(const Rect& worldBox) = 0;
+  virtual void popClip() = 0;
+  virtual void pushStencil(const Stencil& stencil) = 0;
+  virtual void popStencil() = 0;
+
+  // What is drawn while this is above 0 comes after everything else, lowest first and unclipped.
+  // Node::visit sets it before each node draws.
+  void setGlobalZ(int z) { globalZ_ = z; }
+
+ protected:
+  int globalZ() const { return globalZ_; }
+
+ private:
+  int globalZ_ = 0;
+};
+
+}  // namespace wardrun

@@ -1,0 +1,53 @@
+#include "engine/Texture.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/Resources.h"
+
+namespace wardrun {
+namespace {
+
+// Every PNG opens with these bytes, then its width and its height.
+constexpr std::string_view kPngOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+constexpr std::size_t kNumberBytes = 4;
+
+std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
+
+float designLength(std::string_view bigEndianPixels) {
+  std::uint32_t pixels = 0;
+  for (const unsigned char byte : bigEndianPixels) pixels = pixels << 8 | byte;
+  return static_cast<float>(pixels) / kPixelsPerUnit;
+}
+
+std::shared_ptr<Texture> load(std::string_view name) {
+  if (name.empty()) return std::make_shared<Texture>();
+
+  std::ifstream file(resourcePath(name), std::ios::binary);
+  std::array<char, kPngOpening.size() + 2 * kNumberBytes> bytes{};
+  const std::string_view header(bytes.data(), bytes.size());
+  if (!file.read(bytes.data(), bytes.size()) || !header.starts_with(kPngOpening)) {
+    reportBadResource(name, file.is_open() ? "it is not a PNG file" : "there is no such file");
+    return std::make_shared<Texture>();
+  }
+  const Size size{designLength(header.substr(kPngOpening.size(), kNumberBytes)),
+                  designLength(header.substr(kPngOpening.size() + kNumberBytes))};
+  return std::make_shared<Texture>(size, [name = std::string(name)] { return readPng(name); });
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> texture(std::string_view name) {
+  auto found = cache.find(name);
+  if (found == cache.end()) found = cache.emplace(name, load(name)).first;
+  return found->second;
+}
+
+void clearTextureCache() {
+  cache.clear();
+}
+
+}  // namespace wardrun

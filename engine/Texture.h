@@ -1,0 +1,41 @@
+// A picture that can be drawn. It knows its size at once but makes its pixels only when a canvas
+// asks for them, so a game that is never drawn needs no renderer and decodes nothing.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+namespace wardrun {
+
+// Pictures and text have this many pixels to a design unit, so that a large window is sharp.
+inline constexpr int kPixelsPerUnit = 2;
+
+// Never changes, and is always owned by a shared pointer.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  Texture() = default;
+  Texture(Size size, std::function<Image()> makePixels)
+      : size_(size), makePixels_(std::move(makePixels)) {}
+
+  // In design units.
+  Size size() const { return size_; }
+  bool empty() const { return size_.width <= 0 || size_.height <= 0; }
+  Image makePixels() const { return makePixels_(); }
+
+ private:
+  Size size_;
+  std::function<Image()> makePixels_;
+};
+
+// The PNG resource called `name`, cached. Never null: an empty name gives an empty texture, and so
+// does a missing or malformed file, which is reported.
+std::shared_ptr<Texture> texture(std::string_view name);
+
+// Textures that are in use stay valid.
+void clearTextureCache();
+
+}  // namespace wardrun

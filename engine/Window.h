@@ -1,0 +1,52 @@
+// The desktop window: shows the design area stretched to its own size, and reports what the player
+// does in the game's terms. There is at most one at a time.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+namespace wardrun {
+
+class Node;
+
+struct WindowOptions {
+  std::string title;
+  // Draws in memory only and needs no display: for screenshots and tests.
+  bool offscreen = false;
+};
+
+struct WindowEvent {
+  enum class Kind { kTouchDown, kTouchMove, kTouchUp, kBackKey, kBackground, kForeground, kQuit };
+
+  Kind kind;
+  Vec2 point;  // of a touch, in design coordinates
+};
+
+class Window {
+ public:
+  // Null, after a log line that says why, when there is nothing to show a window on.
+  static std::unique_ptr<Window> open(const WindowOptions& options);
+  virtual ~Window() = default;
+
+  // Draws a whole frame, on black.
+  virtual void draw(Node& root) = 0;
+  // Shows the frame, in step with the display where the driver can do that.
+  virtual void present() = 0;
+
+  // The frame that is drawn and not yet presented, at one pixel to a design unit.
+  virtual Image readPixels() = 0;
+  bool savePng(std::string_view path) { return writePng(readPixels(), path); }
+
+  virtual std::optional<WindowEvent> poll() = 0;
+  // Sleeps until there is an event.
+  virtual WindowEvent wait() = 0;
+
+  // Logs the text and, unless offscreen, shows it in a box until the player closes that.
+  virtual void showMessage(const std::string& text) = 0;
+};
+
+}  // namespace wardrun
