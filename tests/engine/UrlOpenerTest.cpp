@@ -52,7 +52,8 @@ TEST_F(UrlOpenerTest, BrowserGetsTheAddressUntouchedAndNoFilesAndIsReaped) {
   const std::string url = "https://example.org/?a=$(id)&b=`id`;'\"";
   EXPECT_TRUE(openURL(url));
   siginfo_t child{};
-  EXPECT_TRUE(eventually([&] { return waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) < 0; }));
+  EXPECT_TRUE(
+      eventually([&] { return waitid(P_ALL, 0, &child, WEXITED | WNOHANG | WNOWAIT) < 0; }));
   EXPECT_EQ(readFile(browser + ".got"), "1|" + url);
   close(held);
   close(heldHigh);

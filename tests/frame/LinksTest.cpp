@@ -31,14 +31,13 @@ TEST(Links, PagesLieOnTheConfiguredHosts) {
     <key>LeaderboardIds</key><array><string>only</string></array>
   </dict></plist>)"));
 
-  EXPECT_THAT(openEveryPage(),
-              ElementsAre("https://store.example/store/apps/details?id=com.quorbelt.zimbarowplay",
-                          "https://store.example/us/",
-                          "http://legal.example/2018/05/privacy-policy.html",
-                          "http://legal.example/2018/10/terms-of-use.html"));
+  EXPECT_THAT(
+      openEveryPage(),
+      ElementsAre("https://store.example/store/apps/details?id=com.quorbelt.zimbarowplay",
+                  "https://store.example/us/", "http://legal.example/2018/05/privacy-policy.html",
+                  "http://legal.example/2018/10/terms-of-use.html"));
   EXPECT_THAT(LeaderboardId, ElementsAre("only", "", ""));
 }
-
 
 }  // namespace
 }  // namespace wardrun
