@@ -2,6 +2,8 @@
 // that changed since the last one as a single transaction.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +17,10 @@ namespace wardrun {
 class Store : public Current<Store> {
  public:
   using Value = std::variant<int, float, bool, std::string>;
+  using Notify = std::function<void(const std::string&)>;
+
+  // The store saved in `folder`. Null, after telling why, when another instance holds the folder.
+  static std::unique_ptr<Store> open(const std::string& folder, Notify tellPlayer);
 
   // A store that lives in memory only.
   Store() = default;
@@ -48,6 +54,8 @@ class Store : public Current<Store> {
 
   std::unordered_map<std::string, Value> values_;
 };
+
+std::string defaultSaveFolder();
 
 inline Store& store() {
   return Store::current();
