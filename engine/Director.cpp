@@ -1,0 +1,68 @@
+#include "engine/Director.h"
+
+#include <utility>
+
+namespace wardrun {
+
+Director::Director() {
+  stage_.enterStage();
+}
+
+Director::~Director() {
+  stage_.removeAllChildren();
+  next_.reset();
+  retired_.clear();
+}
+
+void Director::tick() {
+  if (paused_) return;
+  ++tickCount_;
+  if (next_) beginNextScene();
+  runPostedTasks();
+  actionList_.tickAll();
+  updateList_.tickAll();
+  timerList_.tickAll();
+  if (outgoing_ && !transition_) endTransition();
+  input_.setHeld(isChangingScene());
+  retired_.clear();
+}
+
+void Director::replaceScene(Build<Scene> scene, std::optional<Build<Transition>> transition) {
+  next_ = Replacement{std::move(scene), std::move(transition)};
+  input_.setHeld(true);
+}
+
+void Director::post(Callback task) {
+  const std::lock_guard lock(postedMutex_);
+  posted_.push_back(std::move(task));
+}
+
+void Director::runPostedTasks() {
+  std::vector<Callback> tasks;
+  {
+    const std::lock_guard lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (const Callback& task : tasks) task();
+}
+
+void Director::beginNextScene() {
+  Replacement next = std::move(*next_);
+  next_.reset();
+  endTransition();
+  outgoing_ = running_;
+  if (!next.transition) endTransition();
+  running_ = &*next.scene;
+  stage_.add(std::move(next.scene));
+  if (!outgoing_) return;
+  transition_ = stage_.add(std::move(*next.transition));
+  transition_->begin(*outgoing_, *running_);
+}
+
+void Director::endTransition() {
+  if (transition_) transition_->removeFromParent();
+  if (outgoing_) std::exchange(outgoing_, nullptr)->removeFromParent();
+  if (running_) running_->setVisible(true);
+}
+
+}  // namespace wardrun
