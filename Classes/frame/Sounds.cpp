@@ -17,22 +17,22 @@ void playHalfTheTime(std::string_view name) {
 }  // namespace
 
 // clang-format off
-void ButtonSound()	{ audio().playEffect(kTap); }
-void Sound_TapSound()	{ audio().playEffect(kTap); }
-void Sound_ToolTap()	{ audio().playEffect(kTap); }
-void Sound_ChairTap()	{ audio().playEffect(kCharacterTap); }
-void StarRemoveInPopup()	{ audio().playEffect(kCharacterTap); }
-void Sound_CoinAdd()	{ audio().playEffect("coin add plus_1.mp3"); }
-void Sound_CoinGo()	{ audio().playEffect("coin add plus_2.mp3"); }
-void Sound_ExtraCoinAdd()	{ audio().playEffect("coin collect activity done.mp3"); }
-void Sound_ThinkingPopup()	{ audio().playEffect("thniking bubble (character).mp3"); }
-void Sound_StarFill()	{ audio().playEffect("progress bar main star (3).mp3"); }
-void Sound_StarGoInPanel()	{ audio().playEffect("star go in panel.mp3"); }
-void PopupOpenSFX()	{ audio().playEffect("well come pop up in.mp3"); }
-void PopupCloseSFX()	{ audio().playEffect("well come pop up out.mp3"); }
-void SoundWrongSignSfx()	{ audio().playEffect("wrong put common.mp3"); }
-void AppriciationOK()	{ playHalfTheTime("female_ok.mp3"); }
-void AppriciationTHANKYOU()	{ playHalfTheTime("female_thank you.mp3"); }
+void ButtonSound()          { audio().playEffect(kTap); }
+void Sound_TapSound()       { audio().playEffect(kTap); }
+void Sound_ToolTap()        { audio().playEffect(kTap); }
+void Sound_ChairTap()       { audio().playEffect(kCharacterTap); }
+void StarRemoveInPopup()    { audio().playEffect(kCharacterTap); }
+void Sound_CoinAdd()        { audio().playEffect("coin add plus_1.mp3"); }
+void Sound_CoinGo()         { audio().playEffect("coin add plus_2.mp3"); }
+void Sound_ExtraCoinAdd()   { audio().playEffect("coin collect activity done.mp3"); }
+void Sound_ThinkingPopup()  { audio().playEffect("thniking bubble (character).mp3"); }
+void Sound_StarFill()       { audio().playEffect("progress bar main star (3).mp3"); }
+void Sound_StarGoInPanel()  { audio().playEffect("star go in panel.mp3"); }
+void PopupOpenSFX()         { audio().playEffect("well come pop up in.mp3"); }
+void PopupCloseSFX()        { audio().playEffect("well come pop up out.mp3"); }
+void SoundWrongSignSfx()    { audio().playEffect("wrong put common.mp3"); }
+void AppriciationOK()       { playHalfTheTime("female_ok.mp3"); }
+void AppriciationTHANKYOU() { playHalfTheTime("female_thank you.mp3"); }
 // clang-format on
 
 void PlayAreaMusic(int hospital) {
