@@ -1,6 +1,8 @@
 #include "platform/DesktopHost.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "frame/AndroidJNI.h"
 
 namespace wardrun {
 namespace {
@@ -18,6 +20,8 @@ void logCall(const HostCall& call) {
 
 bool DesktopHost::call(const HostCall& call) {
   logCall(call);
+  if (call.method == "showVideoAd") AndroidJNI_getReward();
+  if (call.method == "getInstance") director().requestQuit();
   return true;
 }
 

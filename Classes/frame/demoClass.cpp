@@ -1,6 +1,9 @@
 #include "frame/demoClass.h"
 
+#include "engine/Actions.h"
+#include "engine/Director.h"
 #include "engine/Store.h"
+#include "frame/Globals.h"
 #include "frame/Host.h"
 
 namespace wardrun {
@@ -69,6 +72,18 @@ float demoClass::GetSoundDuration(const std::string& fileName) {
 
 void demoClass::setMultiTouchOn(bool on) {
   host().call({Host::kSurfaceView, on ? "multitouchon" : "multitouchoff"});
+}
+
+void demoClass::ScaleMyView_Global() {
+  Scene* scene = director().runningScene();
+  if (!scene) return;
+  const bool bannerIsBelow = store().getBool("Ad_Gravity_Bottom");
+  scene->setAnchor({0.5f, bannerIsBelow ? 1.0f : 0.0f});
+  const float ratio = ScalePixels / 100;
+  if (ratio == scene->scale().y) return;
+  scene->setScale(scene->scale().x, 1);
+  scene->run(scaleTo(0.5, 1, ratio));
+  store().setFloat("Scale_Ratio", ratio);
 }
 
 }  // namespace wardrun

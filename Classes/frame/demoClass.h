@@ -39,6 +39,9 @@ class demoClass {
   // In seconds; 0 when the host cannot tell.
   static float GetSoundDuration(const std::string& fileName);
   static void setMultiTouchOn(bool on);
+
+  // Eases the running scene to `ScalePixels` per cent of its height, clear of the host's banner.
+  static void ScaleMyView_Global();
 };
 
 // Holds the key of the flag that the next video reward sets.

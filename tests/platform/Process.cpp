@@ -1,0 +1,68 @@
+#include "tests/platform/Process.h"
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/support/Polling.h"
+
+namespace wardrun {
+namespace {
+
+constexpr char kOutputFile[] = "output";
+
+}  // namespace
+
+Process::Process(std::vector<std::string> command) {
+  std::vector<char*> arguments;
+  for (std::string& word : command) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+
+  id_ = fork();
+  if (id_ < 0) std::abort();
+  if (id_ > 0) return;
+  // A test that crashes must leave nothing running.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (chdir(folder_.path().c_str()) == 0) {
+    const int output = open(kOutputFile, O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    dup2(output, STDOUT_FILENO);
+    dup2(output, STDERR_FILENO);
+    execvp(arguments[0], arguments.data());
+  }
+  _exit(127);
+}
+
+Process::~Process() {
+  for (const int signal : {SIGTERM, SIGKILL}) {
+    if (hasEnded()) return;
+    kill(id_, signal);
+    waitForExit();
+  }
+}
+
+std::string Process::output() const {
+  return readFile(folder_.path() / kOutputFile);
+}
+
+bool Process::waitFor(std::string_view text) {
+  eventually([&] { return hasEnded() || hasPrinted(text); });
+  return hasPrinted(text);
+}
+
+int Process::waitForExit() {
+  eventually([&] { return hasEnded(); });
+  return status_.value_or(-1);
+}
+
+bool Process::hasEnded() {
+  int status = 0;
+  if (!status_ && waitpid(id_, &status, WNOHANG) == id_) {
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  return status_.has_value();
+}
+
+}  // namespace wardrun

@@ -1,0 +1,10 @@
+package org.wardrun;
+
+final class MOXActivity {
+  static void showInterstitialAd() { Calls.note(); }
+
+  static void showVideoAd() {
+    Calls.note();
+    AndroidJNI.onAnotherThread(AndroidJNI::getReward);
+  }
+}
