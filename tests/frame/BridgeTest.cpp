@@ -74,8 +74,10 @@ TEST_F(BridgeTest, ARewardThatNobodyAskedForStoresNothing) {
 TEST_F(BridgeTest, MissingAnalyticsCostOnlyLogLines) {
   const LogCapture log;
   GoogleAnalytics::sendScreen("a : b");
-  EXPECT_THAT(log.debugLines, testing::ElementsAre(
-      "GoogleAnalyticsJni: called", "GoogleAnalyticsJni: Failed to find static method of sendScreen"));
+  EXPECT_THAT(
+      log.debugLines,
+      testing::ElementsAre("GoogleAnalyticsJni: called",
+                           "GoogleAnalyticsJni: Failed to find static method of sendScreen"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/UrlOpener.h"
 #include "frame/Globals.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
 namespace wardrun {
@@ -37,6 +38,15 @@ TEST(Links, PagesLieOnTheConfiguredHosts) {
                   "https://store.example/us/", "http://legal.example/2018/05/privacy-policy.html",
                   "http://legal.example/2018/10/terms-of-use.html"));
   EXPECT_THAT(LeaderboardId, ElementsAre("only", "", ""));
+}
+
+TEST(Links, ShippedSettingsOpenNothingAndNameALeaderboardAHospital) {
+  loadSettings();
+  loadSettings();
+  const LogCapture log;
+  EXPECT_THAT(openEveryPage(), testing::IsEmpty());
+  EXPECT_EQ(log.debugLines.size(), 4);
+  EXPECT_THAT(LeaderboardId, ElementsAre("wardrun.general", "wardrun.dentist", "wardrun.surgery"));
 }
 
 }  // namespace
