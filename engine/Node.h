@@ -105,6 +105,8 @@ class Node {
   void setVisible(bool visible) { visible_ = visible; }
   // Visible and not at scale 0.
   bool shows() const { return visible_ && scale_.x != 0 && scale_.y != 0; }
+  // Whether it and every node above it show.
+  bool showsOnScreen() const { return shows() && (!parent_ || parent_->showsOnScreen()); }
   int opacity() const { return color_.a; }
   void setOpacity(int opacity);
   // The tint, with the opacity as its alpha.

@@ -15,12 +15,16 @@ bool isNamed(pugi::xml_node element, std::string_view name) {
 
 }  // namespace
 
-float Plist::number(std::string_view key, float fallback) const {
-  const std::string digits = text(key);
-  const char* end = digits.data() + digits.size();
+std::optional<float> parseNumber(std::string_view text) {
+  const char* end = text.data() + text.size();
   float value = 0;
-  const auto [stop, error] = std::from_chars(digits.data(), end, value);
-  return error == std::errc{} && stop == end && std::isfinite(value) ? value : fallback;
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc{} || stop != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+float Plist::number(std::string_view key, float fallback) const {
+  return parseNumber(text(key)).value_or(fallback);
 }
 
 std::string Plist::text(std::string_view key) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -29,5 +30,8 @@ class Plist {
 
 // Reads the resource called `name`. One that is missing or malformed is reported and gives no keys.
 Plist loadPlist(std::string_view name);
+
+// The finite number that the whole of `text` spells.
+std::optional<float> parseNumber(std::string_view text);
 
 }  // namespace wardrun
