@@ -32,6 +32,7 @@ class [[nodiscard]] Build {
   Build rotated(float degrees) &&      { node_->setRotation(degrees);  return std::move(*this); }
   Build opacity(int value) &&          { node_->setOpacity(value);     return std::move(*this); }
   Build tinted(Color tint) &&          { node_->setTint(tint);         return std::move(*this); }
+  Build flipped(bool flip = true) &&   { node_->setFlippedX(flip);     return std::move(*this); }
   Build hidden() &&                    { node_->setVisible(false);     return std::move(*this); }
   Build z(int order) &&                { node_->setZ(order);           return std::move(*this); }
   Build globalZ(int order) &&          { node_->setGlobalZ(order);     return std::move(*this); }

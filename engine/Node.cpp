@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "engine/Canvas.h"
 #include "engine/Director.h"
 
 namespace wardrun {
@@ -74,6 +75,7 @@ void Node::visit(Canvas& canvas, const Transform& parentToScreen) {
   const Transform transform = parentToScreen * toParent();
   auto child = children_.begin();
   for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, transform);
+  canvas.setGlobalZ(globalZ_);
   draw(canvas, transform);
   for (; child != children_.end(); ++child) (*child)->visit(canvas, transform);
 }

@@ -75,7 +75,8 @@ class Face {
   static Coverage alphaOf(const SDL_Surface& surface) {
     Coverage alpha(surface.w, surface.h);
     for (int y = 0; y < surface.h; ++y) {
-      const Uint32* row = static_cast<Uint32*>(surface.pixels) + y * surface.pitch / sdl::kPixelBytes;
+      const Uint32* row =
+          static_cast<Uint32*>(surface.pixels) + y * surface.pitch / sdl::kPixelBytes;
       for (int x = 0; x < surface.w; ++x) {
         alpha.raise(x, y, static_cast<int>(row[x] >> surface.format->Ashift));
       }

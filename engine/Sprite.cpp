@@ -1,0 +1,46 @@
+#include "engine/Sprite.h"
+
+#include "engine/Actions.h"
+#include "engine/Canvas.h"
+#include "engine/Texture.h"
+
+namespace wardrun {
+
+Sprite::Sprite(std::string_view picture) {
+  setAnchor({0.5, 0.5});
+  setPicture(picture);
+}
+
+void Sprite::setPicture(std::string_view picture) {
+  texture_ = wardrun::texture(picture);
+  picture_ = picture;
+  setSize(texture_->size());
+}
+
+Transform Sprite::flip() const {
+  return {.a = flippedX_ ? -1.0F : 1.0F,
+          .d = flippedY_ ? -1.0F : 1.0F,
+          .tx = flippedX_ ? texture_->size().width : 0,
+          .ty = flippedY_ ? texture_->size().height : 0};
+}
+
+void Sprite::draw(Canvas& canvas, const Transform& toScreen) {
+  canvas.drawPicture(*texture_, toScreen * flip(), color(), Blend::kNormal);
+}
+
+ActionPtr flipX(bool flipped) {
+  return callWithNode([flipped](Node& node) { dynamic_cast<Sprite&>(node).setFlippedX(flipped); });
+}
+
+ActionPtr animate(std::vector<std::string> frames, double secondsPerFrame) {
+  ActionList steps;
+  for (std::string& frame : frames) {
+    steps.push_back(callWithNode([picture = std::move(frame)](Node& node) {
+      dynamic_cast<Sprite&>(node).setPicture(picture);
+    }));
+    steps.push_back(delay(secondsPerFrame));
+  }
+  return sequence(std::move(steps));
+}
+
+}  // namespace wardrun
