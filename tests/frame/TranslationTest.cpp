@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/Fonts.h"
 #include "engine/Resources.h"
 #include "frame/Globals.h"
 #include "tests/support/TempDir.h"
@@ -62,6 +63,7 @@ TEST_F(Translation, TheShippedTableIsCompleteInEveryLanguage) {
     EXPECT_EQ(std::ssize(towerPositions.texts(key)), kLanguageCount);
     for (const std::string& text : towerPositions.texts(key)) {
       EXPECT_FALSE(text.empty());
+      EXPECT_TRUE(hasAllGlyphs(text)) << text;
       EXPECT_EQ(placeholders(text), placeholders(key)) << text;
     }
   }
