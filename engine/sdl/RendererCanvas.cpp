@@ -1,0 +1,190 @@
+#include "engine/sdl/RendererCanvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace wardrun::sdl {
+namespace {
+
+constexpr Rect kScreen{0, 0, kWindowSize.width, kWindowSize.height};
+
+SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target,
+                        SDL_BlendFactor sourceAlpha) {
+  return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, sourceAlpha, target,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+// For premultiplied alpha. Added light leaves the alpha alone, so it adds through a layer as well.
+// clang-format off
+const SDL_BlendMode kOver  = blendMode(SDL_BLENDFACTOR_ONE,  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE);
+const SDL_BlendMode kAdd   = blendMode(SDL_BLENDFACTOR_ONE,  SDL_BLENDFACTOR_ONE,                 SDL_BLENDFACTOR_ZERO);
+const SDL_BlendMode kKeep  = blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,           SDL_BLENDFACTOR_ZERO);
+const SDL_BlendMode kErase = blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ZERO);
+// clang-format on
+
+std::array<Vec2, 4> cornersOf(const Rect& box) {
+  return {{{box.x, box.y}, {box.right(), box.y}, {box.right(), box.top()}, {box.x, box.top()}}};
+}
+
+// The part of a convex polygon where `depth`, a distance from some line, is not negative.
+std::vector<Vec2> cut(std::span<const Vec2> polygon, auto depth) {
+  std::vector<Vec2> kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 from = polygon[i];
+    const Vec2 to = polygon[(i + 1) % polygon.size()];
+    if (depth(from) >= 0) kept.push_back(from);
+    if ((depth(from) < 0) != (depth(to) < 0)) {
+      kept.push_back(from + (to - from) * (depth(from) / (depth(from) - depth(to))));
+    }
+  }
+  return kept;
+}
+
+std::vector<Vec2> within(const Rect& box, std::span<const Vec2> polygon) {
+  std::vector<Vec2> kept = cut(polygon, [&](Vec2 p) { return p.x - box.x; });
+  kept = cut(kept, [&](Vec2 p) { return box.right() - p.x; });
+  kept = cut(kept, [&](Vec2 p) { return p.y - box.y; });
+  return cut(kept, [&](Vec2 p) { return box.top() - p.y; });
+}
+
+int nearest(float value) {
+  return static_cast<int>(std::lround(value));
+}
+
+}  // namespace
+
+void RendererCanvas::beginFrame() {
+  SDL_Point size{};
+  SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
+  if (size.x != outputSize_.x || size.y != outputSize_.y) layers_.clear();
+  outputSize_ = size;
+  const Vec2 pixels{size.x, size.y};
+  toPixels_ = {.a = pixels.x / kScreen.width, .d = -pixels.y / kScreen.height, .ty = pixels.y};
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
+  SDL_RenderClear(&renderer_);
+}
+
+void RendererCanvas::endFrame() {
+  std::ranges::stable_sort(postponed_, {}, &Postponed::globalZ);
+  for (const Postponed& late : postponed_) render(late.stamp, late.polygon);
+  postponed_.clear();
+  store_.endFrame();
+}
+
+void RendererCanvas::drawPicture(const Texture& picture, const Transform& toWorld, Color color,
+                                 Blend blend) {
+  if (const auto stamp = stampOf(picture, toWorld, color, blend)) {
+    submit(*stamp, cornersOf(stamp->sheet->box));
+  }
+}
+
+void RendererCanvas::drawTriangles(const Texture& picture, const Transform& toWorld, Color color,
+                                   std::span<const Vec2> corners) {
+  const auto stamp = stampOf(picture, toWorld, color, Blend::kNormal);
+  for (; stamp && corners.size() >= 3; corners = corners.subspan(3)) {
+    submit(*stamp, within(stamp->sheet->box, corners.first(3)));
+  }
+}
+
+void RendererCanvas::pushClip(const Rect& worldBox) {
+  const Rect box = toPixels_.apply(worldBox);
+  SDL_Rect clip{nearest(box.x), nearest(box.y), nearest(box.width), nearest(box.height)};
+  if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &clip, &clip)) clip = {};
+  clips_.push_back(clip);
+  applyClip();
+}
+
+void RendererCanvas::popClip() {
+  clips_.pop_back();
+  applyClip();
+}
+
+// SDL has no stencil buffer: the content goes on a layer of its own, which the mask then trims.
+void RendererCanvas::pushStencil(const Stencil& stencil) {
+  stencils_.push_back(stencil);
+  if (layers_.size() < stencils_.size()) layers_.push_back(makeLayer());
+  applyTarget();
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(&renderer_);
+}
+
+void RendererCanvas::popStencil() {
+  const Stencil stencil = stencils_.back();
+  const Sheet* mask =
+      store_.sheet(*stencil.picture, zoomOf(stencil.toWorld), stencil.alphaThreshold);
+  std::array<Vec2, 4> masked = cornersOf(mask ? mask->box : Rect{});
+  if (mask) render({mask, stencil.toWorld, kWhite, stencil.inverted ? kErase : kKeep}, masked);
+  for (Vec2& corner : masked) corner = stencil.toWorld.apply(corner);
+
+  stencils_.pop_back();
+  applyTarget();
+  render({&layers_[stencils_.size()], {}, kWhite, kOver},
+         within(kScreen, stencil.inverted ? cornersOf(kScreen) : masked));
+}
+
+// Along the axis that is squeezed less, so that a picture on its way to flat stays sharp.
+float RendererCanvas::zoomOf(const Transform& toWorld) const {
+  const Transform whole = toPixels_ * toWorld;
+  return std::max(Vec2{whole.a, whole.b}.length(), Vec2{whole.c, whole.d}.length());
+}
+
+std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& picture,
+                                                             const Transform& toWorld, Color color,
+                                                             Blend blend) {
+  const Rect box{0, 0, picture.size().width, picture.size().height};
+  if (color.a == 0 || !toWorld.apply(box).intersects(kScreen)) return {};
+  const Sheet* sheet = store_.sheet(picture, zoomOf(toWorld));
+  if (!sheet) return {};
+  const SDL_BlendMode normal = sheet->opaque && color.a == kOpaque ? SDL_BLENDMODE_NONE : kOver;
+  return Stamp{sheet, toWorld, premultiplied(color), blend == Blend::kAdditive ? kAdd : normal};
+}
+
+void RendererCanvas::submit(const Stamp& stamp, std::span<const Vec2> polygon) {
+  if (globalZ() > 0) {
+    postponed_.push_back({globalZ(), stamp, {polygon.begin(), polygon.end()}});
+  } else {
+    render(stamp, polygon);
+  }
+}
+
+// SDL joins successive calls with one texture and blend mode into one batch.
+void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
+  if (polygon.size() < 3 || (!clips_.empty() && SDL_RectEmpty(&clips_.back()))) return;
+  const Transform toTarget = toPixels_ * stamp.toWorld;
+  const Rect& box = stamp.sheet->box;
+  const auto vertex = [&](Vec2 corner) {
+    const Vec2 at = toTarget.apply(corner);
+    // SDL refuses a texture coordinate that rounding has left just outside.
+    return SDL_Vertex{{at.x, at.y},
+                      {stamp.color.r, stamp.color.g, stamp.color.b, stamp.color.a},
+                      {std::clamp((corner.x - box.x) / box.width, 0.0F, 1.0F),
+                       std::clamp((box.top() - corner.y) / box.height, 0.0F, 1.0F)}};
+  };
+  vertices_.clear();
+  for (std::size_t i = 2; i < polygon.size(); ++i) {
+    vertices_.insert(vertices_.end(),
+                     {vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i])});
+  }
+  SDL_SetTextureBlendMode(stamp.sheet->texture.get(), stamp.blend);
+  SDL_RenderGeometry(&renderer_, stamp.sheet->texture.get(), vertices_.data(),
+                     static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+Sheet RendererCanvas::makeLayer() {
+  return {Owned<SDL_Texture>(SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                               outputSize_.x, outputSize_.y)),
+          kScreen};
+}
+
+void RendererCanvas::applyTarget() {
+  SDL_SetRenderTarget(&renderer_,
+                      stencils_.empty() ? nullptr : layers_[stencils_.size() - 1].texture.get());
+  applyClip();
+}
+
+void RendererCanvas::applyClip() {
+  SDL_RenderSetClipRect(&renderer_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+}  // namespace wardrun::sdl

@@ -1,0 +1,112 @@
+#include "engine/sdl/TextureStore.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/Log.h"
+
+namespace wardrun::sdl {
+namespace {
+
+constexpr std::size_t kSheetsPerPicture = 4;
+// Squeezed further than this, linear filtering skips pixels and thin lines break up.
+constexpr float kMostPixelsPerScreenPixel = 2.6F;
+constexpr int kMostIdleFrames = 20 * 60;
+
+// Each pixel is the mean of four.
+Image halved(const Image& image) {
+  Image half((image.width + 1) / 2, (image.height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const Color* upper = &image.at(0, 2 * y);
+    const Color* lower = &image.at(0, std::min(2 * y + 1, image.height - 1));
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x;
+      const int right = std::min(left + 1, image.width - 1);
+      const auto mean = [&](std::uint8_t Color::*channel) {
+        return static_cast<std::uint8_t>((upper[left].*channel + upper[right].*channel +
+                                          lower[left].*channel + lower[right].*channel + 2) /
+                                         4);
+      };
+      half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+    }
+  }
+  return half;
+}
+
+// All that is not clear, and one clear pixel around it for the edge to fade into.
+SDL_Rect inkBounds(const Image& image) {
+  const auto isInk = [](Color pixel) { return pixel.a != 0; };
+  SDL_Rect ink{};
+  for (int y = 0; y < image.height; ++y) {
+    const std::span row(&image.at(0, y), image.width);
+    const auto first = std::find_if(row.begin(), row.end(), isInk);
+    if (first == row.end()) continue;
+    const auto end = std::find_if(row.rbegin(), row.rend(), isInk).base();
+    const SDL_Rect around{static_cast<int>(first - row.begin()) - 1, y - 1,
+                          static_cast<int>(end - first) + 2, 3};
+    SDL_UnionRect(&ink, &around, &ink);
+  }
+  const SDL_Rect whole{0, 0, image.width, image.height};
+  SDL_Rect bounds{};
+  SDL_IntersectRect(&ink, &whole, &bounds);
+  return bounds;
+}
+
+Image masked(Image image, float alphaThreshold) {
+  for (Color& pixel : image.pixels) pixel = pixel.a > alphaThreshold * kOpaque ? kWhite : kClear;
+  return image;
+}
+
+}  // namespace
+
+const Sheet* TextureStore::sheet(const Texture& picture, float zoom,
+                                 std::optional<float> alphaThreshold) {
+  if (picture.empty()) return nullptr;
+  Entry& entry = entries_[{&picture, alphaThreshold}];
+  if (entry.picture.expired()) {
+    Image image = picture.makePixels();
+    if (alphaThreshold) image = masked(std::move(image), *alphaThreshold);
+    entry = {picture.weak_from_this(), upload(std::move(image), picture.size().height)};
+  }
+  entry.idleFrames = 0;
+
+  const Sheet* best = nullptr;
+  for (const Sheet& sheet : entry.sheets) {
+    best = &sheet;
+    if (zoom * kMostPixelsPerScreenPixel >= kPixelsPerUnit) break;
+    zoom *= 2;
+  }
+  return best;
+}
+
+void TextureStore::endFrame() {
+  for (auto& [key, entry] : entries_) ++entry.idleFrames;
+  std::erase_if(entries_, [](const auto& keyed) {
+    return keyed.second.picture.expired() || keyed.second.idleFrames > kMostIdleFrames;
+  });
+}
+
+std::vector<Sheet> TextureStore::upload(Image image, float height) {
+  const bool opaque = std::ranges::all_of(image.pixels, [](Color c) { return c.a == kOpaque; });
+  std::vector<Sheet> sheets;
+  for (float pixel = 1.0F / kPixelsPerUnit; sheets.size() < kSheetsPerPicture; pixel *= 2) {
+    const SDL_Rect ink = inkBounds(image);
+    if (SDL_RectEmpty(&ink)) break;
+    Owned<SDL_Texture> copy(
+        SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
+    if (!copy) {
+      logError("cannot keep a picture of {} by {} pixels: {}", ink.w, ink.h, SDL_GetError());
+      break;
+    }
+    SDL_UpdateTexture(copy.get(), nullptr, &image.at(ink.x, ink.y), image.width * kPixelBytes);
+    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+    const Transform toPicture{.a = pixel, .d = -pixel, .ty = height};
+    const Vec2 corner = toPicture.apply(Vec2{ink.x, ink.y + ink.h});
+    const Vec2 extent = Vec2{ink.w, ink.h} * pixel;
+    sheets.push_back({std::move(copy), {corner.x, corner.y, extent.x, extent.y}, opaque});
+    image = halved(image);
+  }
+  return sheets;
+}
+
+}  // namespace wardrun::sdl

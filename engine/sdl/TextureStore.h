@@ -1,0 +1,46 @@
+// The renderer's copies of textures. One is uploaded when first drawn, and dropped when its texture
+// is gone or has not been drawn for a while. No pixels stay in main memory.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/Texture.h"
+#include "engine/sdl/Handles.h"
+
+namespace wardrun::sdl {
+
+// Pixels in the renderer.
+struct Sheet {
+  Owned<SDL_Texture> texture;
+  Rect box;  // what it covers of the picture's own space: clear margins are left out
+  bool opaque = false;
+};
+
+class TextureStore {
+ public:
+  explicit TextureStore(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  // The copy that looks best at `zoom` screen pixels to a design unit, valid until the frame ends.
+  // Null if the picture is wholly clear. With a threshold it is a mask: opaque where the picture's
+  // alpha is above that, and clear elsewhere.
+  const Sheet* sheet(const Texture& picture, float zoom, std::optional<float> alphaThreshold = {});
+  void endFrame();
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Texture> picture;
+    std::vector<Sheet> sheets;  // each half as fine as the one before
+    int idleFrames = 0;
+  };
+
+  std::vector<Sheet> upload(Image image, float height);
+
+  SDL_Renderer& renderer_;
+  std::map<std::pair<const Texture*, std::optional<float>>, Entry> entries_;
+};
+
+}  // namespace wardrun::sdl

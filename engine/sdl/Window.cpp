@@ -1,0 +1,183 @@
+#include "engine/Window.h"
+
+#include <utility>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "engine/sdl/RendererCanvas.h"
+
+namespace wardrun {
+namespace {
+
+using Kind = WindowEvent::Kind;
+
+constexpr int kWidth = static_cast<int>(kWindowSize.width);
+constexpr int kHeight = static_cast<int>(kWindowSize.height);
+constexpr int kSmallestShare = 4;  // the window shrinks to a quarter of the design size
+constexpr const char* kOffscreenDriver = "offscreen";
+
+// Without a display SDL settles for one of these, and the player would be left with no window.
+bool fellBackToBlindDriver() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const bool blind = driver == kOffscreenDriver || driver == "dummy" || driver == "evdev";
+  return blind && !(asked && driver == asked);
+}
+
+// SDL's video side, for as long as it lives.
+class Video {
+ public:
+  explicit Video(bool offscreen) {
+    if (offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+      // Nobody would read the quit event that SDL turns a signal into.
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  ~Video() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+
+  bool started() const { return started_; }
+
+ private:
+  bool started_;
+};
+
+class SdlWindow final : public Window {
+ public:
+  explicit SdlWindow(const WindowOptions& options) : options_(options), video_(options.offscreen) {}
+
+  // Says what went wrong, if anything.
+  std::optional<std::string> create() {
+    if (!video_.started()) return std::string("there is no display: ") + SDL_GetError();
+    if (fellBackToBlindDriver()) return "there is no display";
+    window_.reset(SDL_CreateWindow(
+        options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) return SDL_GetError();
+    SDL_SetWindowMinimumSize(window_.get(), kWidth / kSmallestShare, kHeight / kSmallestShare);
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                           (options_.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
+    if (!renderer_) return std::string("OpenGL is not available: ") + SDL_GetError();
+    canvas_.emplace(*renderer_);
+    // Otherwise an input method may keep keys to itself.
+    SDL_StopTextInput();
+    return {};
+  }
+
+  void draw(Node& root) override {
+    canvas_->beginFrame();
+    root.visit(*canvas_, {});
+    canvas_->endFrame();
+  }
+
+  void present() override { SDL_RenderPresent(renderer_.get()); }
+
+  Image readPixels() override {
+    SDL_Rect all{};
+    SDL_GetRendererOutputSize(renderer_.get(), &all.w, &all.h);
+    Image shown(all.w, all.h);
+    SDL_RenderReadPixels(renderer_.get(), &all, sdl::kPixelFormat, shown.pixels.data(),
+                         all.w * sdl::kPixelBytes);
+    Image image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        const Color pixel = shown.at(x * all.w / kWidth, y * all.h / kHeight);
+        image.at(x, y) = {pixel.r, pixel.g, pixel.b};
+      }
+    }
+    return image;
+  }
+
+  std::optional<WindowEvent> poll() override {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      if (const auto translated = translate(event)) return translated;
+    }
+    return {};
+  }
+
+  WindowEvent wait() override {
+    for (SDL_Event event; SDL_WaitEvent(&event);) {
+      if (const auto translated = translate(event)) return *translated;
+    }
+    logError("cannot wait for the window: {}", SDL_GetError());
+    return {Kind::kQuit};
+  }
+
+  void showMessage(const std::string& text) override {
+    logError("{}", text);
+    if (options_.offscreen) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, options_.title.c_str(), text.c_str(),
+                             window_.get());
+  }
+
+ private:
+  std::optional<WindowEvent> translate(const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT: return WindowEvent{Kind::kQuit};
+      case SDL_WINDOWEVENT: return translate(event.window);
+      case SDL_KEYDOWN:
+        if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat) return {};
+        return WindowEvent{Kind::kBackKey};
+      case SDL_MOUSEMOTION:
+        if (!(event.motion.state & SDL_BUTTON_LMASK)) return {};
+        return touch(Kind::kTouchMove, {event.motion.x, event.motion.y});
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) return {};
+        return touch(event.type == SDL_MOUSEBUTTONDOWN ? Kind::kTouchDown : Kind::kTouchUp,
+                     {event.button.x, event.button.y});
+      default: return {};
+    }
+  }
+
+  std::optional<WindowEvent> translate(const SDL_WindowEvent& event) {
+    switch (event.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED: size_ = {event.data1, event.data2}; return {};
+      case SDL_WINDOWEVENT_MINIMIZED: return setMinimised(true);
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED: return setMinimised(false);
+      default: return {};
+    }
+  }
+
+  std::optional<WindowEvent> setMinimised(bool minimised) {
+    if (std::exchange(minimised_, minimised) == minimised) return {};
+    return WindowEvent{minimised ? Kind::kBackground : Kind::kForeground};
+  }
+
+  WindowEvent touch(Kind kind, Vec2 inWindow) const {
+    return {kind, {inWindow.x * kWidth / size_.x, (size_.y - inWindow.y) * kHeight / size_.y}};
+  }
+
+  WindowOptions options_;
+  Video video_;
+  sdl::Owned<SDL_Window> window_;
+  sdl::Owned<SDL_Renderer> renderer_;
+  std::optional<sdl::RendererCanvas> canvas_;
+  Vec2 size_{kWidth, kHeight};  // as of the last event read, so a click maps as it was seen
+  bool minimised_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+  auto window = std::make_unique<SdlWindow>(options);
+  if (const auto failure = window->create()) {
+    logError("cannot open a window: {}", *failure);
+    return nullptr;
+  }
+  return window;
+}
+
+}  // namespace wardrun
