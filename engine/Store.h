@@ -7,54 +7,56 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <variant>
 
 #include "engine/Current.h"
+#include "engine/StoreValues.h"
 
 namespace wardrun {
 
+class SaveFolder;
+
 class Store : public Current<Store> {
  public:
-  using Value = std::variant<int, float, bool, std::string>;
+  using Value = StoreValue;
   using Notify = std::function<void(const std::string&)>;
 
   // The store saved in `folder`. Null, after telling why, when another instance holds the folder.
+  // Any other trouble, now or in a `commit`, is told too, and play goes on.
   static std::unique_ptr<Store> open(const std::string& folder, Notify tellPlayer);
 
   // A store that lives in memory only.
-  Store() = default;
+  Store();
+  // Makes a last try at whatever is unsaved.
+  ~Store();
 
   // A key that is unset, or holds another type, reads as zero, false or empty.
-  int getInt(std::string_view key) const { return get<int>(key); }
-  float getFloat(std::string_view key) const { return get<float>(key); }
-  bool getBool(std::string_view key) const { return get<bool>(key); }
-  std::string getString(std::string_view key) const { return get<std::string>(key); }
+  int getInt(std::string_view key) const;
+  float getFloat(std::string_view key) const;
+  bool getBool(std::string_view key) const;
+  std::string getString(std::string_view key) const;
 
   void setInt(std::string_view key, int value) { set(key, value); }
   void setFloat(std::string_view key, float value) { set(key, value); }
   void setBool(std::string_view key, bool value) { set(key, value); }
   void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
 
-  std::optional<Value> find(std::string_view key) const {
-    const auto found = values_.find(std::string(key));
-    return found == values_.end() ? std::nullopt : std::optional(found->second);
-  }
-  void set(std::string_view key, Value value) { values_[std::string(key)] = std::move(value); }
+  std::optional<Value> find(std::string_view key) const;
+  void set(std::string_view key, Value value);
 
   // The main loop calls this after every tick; game code never needs to.
-  void commit() {}
+  void commit();
 
  private:
   template <class T>
-  T get(std::string_view key) const {
-    const auto value = find(key);
-    return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : T{};
-  }
+  T get(std::string_view key) const;
 
-  std::unordered_map<std::string, Value> values_;
+  StoreValues values_;
+  StoreChanges unsaved_;
+  std::unique_ptr<SaveFolder> folder_;
+  int commitsUntilRetry_ = 0;
 };
 
+// "wardrun" in the user's data folder.
 std::string defaultSaveFolder();
 
 inline Store& store() {

@@ -31,16 +31,27 @@ TEST_F(HospitalDataTest, SavesKeepTheirKeys) {
   GH.setActivityTarget(57, 6);
 
   const std::pair<const char*, Store::Value> entries[] = {
-      {"GH_BedLevelOf_1", 1}, {"Intro_GH_BedLevelOf__1", 1}, {"GH_isStorageUnlock_4", true},
-      {"GH_isStorageUnlock_5", false}, {"GHACTIVITY_9_Coin", 8}, {"GHACTIVITY_66_Coin", 7},
-      {"GHACTIVITY_61_Patience", 16.0f}, {"GHActivityTargetName", 57}, {"GHActivityTargetCount", 6},
-      {"DHACTIVITY_59_UnlockAt", 27}, {"DH_Intro_DH_ToolLevelOf__63", 1}, {"DHToolLevelOf_61", 0},
-      {"DHTotalCompleteActivityCount_59", 1}, {"LHToolLevelOf_66", 1},
-      {"LH_Intro_LH_StorageLevel__3", 1}, {"LH_CurrentLevelDoneActivityCount_55", 1},
+      {"GH_BedLevelOf_1", 1},
+      {"Intro_GH_BedLevelOf__1", 1},
+      {"GH_isStorageUnlock_4", true},
+      {"GH_isStorageUnlock_5", false},
+      {"GHACTIVITY_9_Coin", 8},
+      {"GHACTIVITY_66_Coin", 7},
+      {"GHACTIVITY_61_Patience", 16.0f},
+      {"GHActivityTargetName", 57},
+      {"GHActivityTargetCount", 6},
+      {"DHACTIVITY_59_UnlockAt", 27},
+      {"DH_Intro_DH_ToolLevelOf__63", 1},
+      {"DHToolLevelOf_61", 0},
+      {"DHTotalCompleteActivityCount_59", 1},
+      {"LHToolLevelOf_66", 1},
+      {"LH_Intro_LH_StorageLevel__3", 1},
+      {"LH_CurrentLevelDoneActivityCount_55", 1},
       {"PowerUnlockLevelOfShop_2_2", 10},
   };
   for (const auto& [key, value] : entries) EXPECT_EQ(saved.find(key), value) << key;
-  for (const char* key : {"LHACTIVITY_66_Patience", "GHToolLevelOf_66", "PowerUnlockLevelOfShop_3_0"}) {
+  for (const char* key :
+       {"LHACTIVITY_66_Patience", "GHToolLevelOf_66", "PowerUnlockLevelOfShop_3_0"}) {
     EXPECT_EQ(saved.find(key), std::nullopt) << key;
   }
 }
@@ -100,13 +111,15 @@ TEST_F(HospitalDataTest, NoActivityOpensBeforeItsStationAndEveryAchievementCanBe
     EXPECT_EQ(hospital.getGlobalUnlockChairCount(), chairs);
     EXPECT_EQ(hospital.getGlobalUnlockBedCount(), beds);
     EXPECT_EQ(hospital.getGlobalFullyUpgradeChairCount(), 0);
-    for (const StationRow& station : hospital.table().stations) hospital.setLevel(station.type, 0, 3);
+    for (const StationRow& station : hospital.table().stations)
+      hospital.setLevel(station.type, 0, 3);
     EXPECT_EQ(hospital.getGlobalFullyUpgradeChairCount(), chairTypes);
   }
 }
 
 TEST_F(HospitalDataTest, PatientsArriveFasterEveryFiveLevels) {
-  const std::pair<int, float> intervals[] = {{4, 10}, {5, 8}, {9, 8}, {10, 7}, {14, 7}, {15, 6}, {19, 6}, {20, 4}};
+  const std::pair<int, float> intervals[] = {{4, 10}, {5, 8},  {9, 8},  {10, 7},
+                                             {14, 7}, {15, 6}, {19, 6}, {20, 4}};
   for (const auto& [level, seconds] : intervals) {
     WhichLevel = level;
     EXPECT_EQ(GH.getCustomerEntryInterval(), seconds) << level;
