@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kMostParticles = 2000;  // alive at once
 constexpr float kFadeOutShare = 0.3f;   // of a particle's life
-constexpr float kThinnestTumble = 0.2f;
+constexpr float kThinnestTumble = 0.35f;
 
 // clang-format off
 constexpr std::pair<std::string_view, Range ParticleEffect::*> kRanges[] = {

@@ -34,7 +34,7 @@ struct ParticleLook {
 
 // Each field is a key of the plist. Times are in seconds and angles in degrees.
 struct ParticleEffect {
-  std::vector<std::string> pictures;                       // square; particles take them in turn
+  std::vector<std::string> pictures;                       // square; each particle has one of them
   ParticlePosition position = ParticlePosition::kGrouped;  // "grouped", "relative" or "free"
 
   float burst = 0;     // particles at the start

@@ -66,7 +66,7 @@ void ParticleSystem::draw(Canvas& canvas, const Transform& toScreen) {
   if (effect_.position == ParticlePosition::kRelative && parent()) space = parent()->toScreen();
 
   for (const Particle& each : particles_) {
-    const Texture& picture = *pictures_[each.number % pictures_.size()];
+    const Texture& picture = *pictures_[each.seed % pictures_.size()];
     if (picture.empty()) continue;
     const ParticleLook look = effect_.look(each.seed, each.number, each.age, each.lifetime);
     canvas.drawPicture(picture, space * each.birthplace * placement(look, picture.size()),
