@@ -1,0 +1,43 @@
+#include "frame/CustomActions.h"
+
+#include "engine/Audio.h"
+#include "engine/Node.h"
+
+namespace wardrun {
+namespace {
+
+class TimedSound : public Action {
+ public:
+  TimedSound(std::string file, double seconds, Playback playback)
+      : Action(seconds), file_(std::move(file)), loops_(playback == Playback::kLooped) {}
+
+ private:
+  void onStart() override { effect_ = audio().playEffect(file_, loops_); }
+  void onStop() override {
+    if (loops_ || duration() > 0) audio().stopEffect(effect_);
+  }
+
+  std::string file_;
+  bool loops_;
+  int effect_ = Audio::kNoEffect;
+};
+
+}  // namespace
+
+ActionPtr ZorderLocal(int z) {
+  return callWithNode([z](Node& node) { node.setZ(z); });
+}
+
+ActionPtr TagChange(int tag) {
+  return callWithNode([tag](Node& node) { node.setTag(tag); });
+}
+
+ActionPtr SoundAction(std::string file, double seconds, Playback playback) {
+  return std::make_unique<TimedSound>(std::move(file), seconds, playback);
+}
+
+void TapEffect(Node* node) {
+  node->run(backOut(sequence(scaleTo(0.2, 1.1), scaleTo(0.2, 1))));
+}
+
+}  // namespace wardrun

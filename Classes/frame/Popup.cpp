@@ -1,0 +1,58 @@
+#include "frame/Popup.h"
+
+#include "frame/CustomActions.h"
+#include "frame/Sounds.h"
+
+namespace wardrun {
+
+Popup::Popup(const std::string& analyticsName, Touches touches, std::string_view shade)
+    : Screen(analyticsName, touches),
+      backdrop_(add(sprite(shade).at(kWindowCentre).opacity(0))),
+      content_(add(layer().scaled(0))) {
+  setLockNode(backdrop_);
+}
+
+Sprite* Popup::addCloseButton(Vec2 position) {
+  return content_->add(sprite("WL_Popup_Close.png").at(position).z(100).tagged(kStill));
+}
+
+void Popup::open(double wait) {
+  backdrop_->run(fadeIn(0.7));
+  content_->run(sequence(delay(wait), call(PopupOpenSFX), growIn()));
+}
+
+void Popup::hopContent() {
+  for (Node* piece : content_->children()) {
+    if (piece->tag() != kStill) piece->run(backInOut(hop(1.5, 20)));
+  }
+}
+
+void Popup::close(Callback then) {
+  if (std::exchange(closing_, true)) return;
+  cancelPendingSteps();
+  DisableKeyBack();
+  backdrop_->run(sequence(fadeOut(0.45), forever(delay(1))));
+  const auto finish = [this, then = std::move(then)] {
+    if (then) then();
+    removeFromParent();
+  };
+  content_->run(sequence(delay(0.4), call(PopupCloseSFX), shrinkOut(), call(finish)));
+}
+
+void Popup::closeToOwner(Node* button) {
+  Sound_TapSound();
+  TapEffect(button);
+  close([this] {
+    if (PopupOwner* screen = owner()) screen->returnToMainView();
+  });
+}
+
+ActionPtr growIn() {
+  return backOut(scaleTo(0.5, 1));
+}
+
+ActionPtr shrinkOut() {
+  return backIn(scaleTo(0.4, 0));
+}
+
+}  // namespace wardrun

@@ -1,0 +1,22 @@
+#include "frame/SplashScreen.h"
+
+#include "engine/Sprite.h"
+#include "frame/Navigation.h"
+#include "frame/demoClass.h"
+
+namespace wardrun {
+
+SplashScreen::SplashScreen() {
+  demoClass::MOXPromotion_HideMoreButton();
+  add(sprite("Splash.png").at(kWindowCentre));
+  scheduleOnce("RunMyScene", 1, RunMyScene);
+}
+
+void SplashScreen::RunMyScene() {
+  demoClass::Initialize_AdmobBanner();
+  demoClass::LoadMOXPromotion();
+  goTo(SceneId::kTitle, kNoFade);
+  demoClass::signIn();
+}
+
+}  // namespace wardrun

@@ -1,0 +1,16 @@
+// The first scene: one picture for one second, then the title.
+#pragma once
+
+#include "engine/Node.h"
+
+namespace wardrun {
+
+class SplashScreen : public Layer {
+ public:
+  SplashScreen();
+
+ private:
+  static void RunMyScene();
+};
+
+}  // namespace wardrun

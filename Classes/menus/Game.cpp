@@ -1,0 +1,33 @@
+#include "menus/Game.h"
+
+#include "engine/Store.h"
+#include "frame/GameDelegate.h"
+#include "menus/Mainscreen.h"
+
+namespace wardrun {
+
+Game::Game() {
+  GameDelegate::launch();
+  tick();
+}
+
+void Game::tick() {
+  director_.tick();
+  store().commit();
+}
+
+void Game::enterBackground() {
+  GameDelegate::enterBackground();
+  store().commit();
+}
+
+void Game::enterForeground() {
+  GameDelegate::enterForeground();
+  store().commit();
+}
+
+Build<Scene> Game::createScene(SceneId /*id*/) {
+  return sceneWith<Mainscreen>();
+}
+
+}  // namespace wardrun
