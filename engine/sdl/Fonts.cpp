@@ -22,7 +22,7 @@ struct FaceFile {
 
 // In the order of Font.
 constexpr FaceFile kFontFiles[] = {
-    {"ARLRDBD.TTF", 0.006F}, {"comicbd_0.ttf", 0.012F}, {"upcjb.ttf", 0.006F}};
+    {"ARLRDBD.TTF", 0.011F}, {"comicbd_0.ttf", 0.012F}, {"upcjb.ttf", 0.016F}};
 constexpr FaceFile kFallbackFile{"fallback.ttc", 0.016F};
 
 // Large enough for whole pixels to be an exact measure at any size in use.

@@ -48,6 +48,17 @@ std::vector<Vec2> within(const Rect& box, std::span<const Vec2> polygon) {
   return cut(kept, [&](Vec2 p) { return box.top() - p.y; });
 }
 
+// Where a point of the picture's space lies in the sheet's texture, from 0 to 1.
+SDL_FPoint texturePoint(const Sheet& sheet, Vec2 point) {
+  const auto along = [](float share, int start, int length, int whole) {
+    // SDL refuses a coordinate that rounding has left just outside.
+    return (static_cast<float>(start) + std::clamp(share, 0.0F, 1.0F) * static_cast<float>(length)) / static_cast<float>(whole);
+  };
+  const auto& [texture, size, area] = *sheet.patch;
+  return {along((point.x - sheet.box.x) / sheet.box.width, area.x, area.w, size.x),
+          along((sheet.box.top() - point.y) / sheet.box.height, area.y, area.h, size.y)};
+}
+
 int nearest(float value) {
   return static_cast<int>(std::lround(value));
 }
@@ -103,7 +114,8 @@ void RendererCanvas::popClip() {
 // SDL has no stencil buffer: the content goes on a layer of its own, which the mask then trims.
 void RendererCanvas::pushStencil(const Stencil& stencil) {
   stencils_.push_back(stencil);
-  if (layers_.size() < stencils_.size()) layers_.push_back(makeLayer());
+  if (layers_.size() < stencils_.size()) {
+ layers_.push_back({makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen});}
   applyTarget();
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
   SDL_RenderClear(&renderer_);
@@ -136,7 +148,7 @@ std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& pict
   if (color.a == 0 || !toWorld.apply(box).intersects(kScreen)) return {};
   const Sheet* sheet = store_.sheet(picture, zoomOf(toWorld));
   if (!sheet) return {};
-  const SDL_BlendMode normal = sheet->opaque && color.a == kOpaque ? SDL_BLENDMODE_NONE : kOver;
+  const SDL_BlendMode normal = sheet->needsBlending || color.a < kOpaque ? kOver : SDL_BLENDMODE_NONE;
   return Stamp{sheet, toWorld, premultiplied(color), blend == Blend::kAdditive ? kAdd : normal};
 }
 
@@ -150,36 +162,28 @@ void RendererCanvas::submit(const Stamp& stamp, std::span<const Vec2> polygon) {
 
 // SDL joins successive calls with one texture and blend mode into one batch.
 void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
-  if (polygon.size() < 3 || (!clips_.empty() && SDL_RectEmpty(&clips_.back()))) return;
+  const Patch* patch = stamp.sheet->patch.get();
+  if (!patch || polygon.size() < 3 || (!clips_.empty() && SDL_RectEmpty(&clips_.back()))) return;
   const Transform toTarget = toPixels_ * stamp.toWorld;
-  const Rect& box = stamp.sheet->box;
   const auto vertex = [&](Vec2 corner) {
     const Vec2 at = toTarget.apply(corner);
-    // SDL refuses a texture coordinate that rounding has left just outside.
     return SDL_Vertex{{at.x, at.y},
                       {stamp.color.r, stamp.color.g, stamp.color.b, stamp.color.a},
-                      {std::clamp((corner.x - box.x) / box.width, 0.0F, 1.0F),
-                       std::clamp((box.top() - corner.y) / box.height, 0.0F, 1.0F)}};
+                      texturePoint(*stamp.sheet, corner)};
   };
   vertices_.clear();
   for (std::size_t i = 2; i < polygon.size(); ++i) {
     vertices_.insert(vertices_.end(),
                      {vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i])});
   }
-  SDL_SetTextureBlendMode(stamp.sheet->texture.get(), stamp.blend);
-  SDL_RenderGeometry(&renderer_, stamp.sheet->texture.get(), vertices_.data(),
+  SDL_SetTextureBlendMode(patch->texture.get(), stamp.blend);
+  SDL_RenderGeometry(&renderer_, patch->texture.get(), vertices_.data(),
                      static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-Sheet RendererCanvas::makeLayer() {
-  return {Owned<SDL_Texture>(SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET,
-                                               outputSize_.x, outputSize_.y)),
-          kScreen};
-}
-
 void RendererCanvas::applyTarget() {
-  SDL_SetRenderTarget(&renderer_,
-                      stencils_.empty() ? nullptr : layers_[stencils_.size() - 1].texture.get());
+  const Patch* layer = stencils_.empty() ? nullptr : layers_[stencils_.size() - 1].patch.get();
+  SDL_SetRenderTarget(&renderer_, layer ? layer->texture.get() : nullptr);
   applyClip();
 }
 

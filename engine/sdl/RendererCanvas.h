@@ -47,7 +47,6 @@ class RendererCanvas final : public Canvas {
   // The polygon is convex and lies in the sheet's box.
   void submit(const Stamp& stamp, std::span<const Vec2> polygon);
   void render(const Stamp& stamp, std::span<const Vec2> polygon);
-  Sheet makeLayer();
   void applyTarget();
   void applyClip();
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/Log.h"
-
 namespace wardrun::sdl {
 namespace {
 
@@ -92,18 +90,13 @@ std::vector<Sheet> TextureStore::upload(Image image, float height) {
   for (float pixel = 1.0F / kPixelsPerUnit; sheets.size() < kSheetsPerPicture; pixel *= 2) {
     const SDL_Rect ink = inkBounds(image);
     if (SDL_RectEmpty(&ink)) break;
-    Owned<SDL_Texture> copy(
-        SDL_CreateTexture(&renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, ink.w, ink.h));
-    if (!copy) {
-      logError("cannot keep a picture of {} by {} pixels: {}", ink.w, ink.h, SDL_GetError());
-      break;
-    }
-    SDL_UpdateTexture(copy.get(), nullptr, &image.at(ink.x, ink.y), image.width * kPixelBytes);
-    SDL_SetTextureScaleMode(copy.get(), SDL_ScaleModeLinear);
+    std::shared_ptr<Patch> patch = atlas_.add(image, ink);
+    if (!patch) break;
     const Transform toPicture{.a = pixel, .d = -pixel, .ty = height};
     const Vec2 corner = toPicture.apply(Vec2{ink.x, ink.y + ink.h});
     const Vec2 extent = Vec2{ink.w, ink.h} * pixel;
-    sheets.push_back({std::move(copy), {corner.x, corner.y, extent.x, extent.y}, opaque});
+    // Switching blending off pays for a backdrop, but would only break a batch of small pictures.
+    sheets.push_back({std::move(patch), {corner.x, corner.y, extent.x, extent.y}, !opaque || Atlas::sharesPage(ink)});
     image = halved(image);
   }
   return sheets;

@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "engine/Texture.h"
-#include "engine/sdl/Handles.h"
+#include "engine/sdl/Atlas.h"
 
 namespace wardrun::sdl {
 
 // Pixels in the renderer.
 struct Sheet {
-  Owned<SDL_Texture> texture;
+  std::shared_ptr<Patch> patch;
   Rect box;  // what it covers of the picture's own space: clear margins are left out
-  bool opaque = false;
+  bool needsBlending = true;
 };
 
 class TextureStore {
  public:
-  explicit TextureStore(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit TextureStore(SDL_Renderer& renderer) : atlas_(renderer) {}
 
   // The copy that looks best at `zoom` screen pixels to a design unit, valid until the frame ends.
   // Null if the picture is wholly clear. With a threshold it is a mask: opaque where the picture's
@@ -39,7 +39,7 @@ class TextureStore {
 
   std::vector<Sheet> upload(Image image, float height);
 
-  SDL_Renderer& renderer_;
+  Atlas atlas_;
   std::map<std::pair<const Texture*, std::optional<float>>, Entry> entries_;
 };
 

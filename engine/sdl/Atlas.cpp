@@ -1,0 +1,102 @@
+#include "engine/sdl/Atlas.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace wardrun::sdl {
+namespace {
+
+constexpr SDL_Point kPageSize{2048, 2048};
+constexpr SDL_Point kLargestShared{512, 320};
+constexpr int kShelfStep = 16;
+// Filtering reads one pixel beyond a patch, and must find its edge repeated and not a neighbour.
+constexpr int kGutter = 1;
+
+Image withGutter(const Image& image, const SDL_Rect& part) {
+  Image framed(part.w + 2 * kGutter, part.h + 2 * kGutter);
+  for (int y = 0; y < framed.height; ++y) {
+    for (int x = 0; x < framed.width; ++x) {
+      framed.at(x, y) = image.at(part.x + std::clamp(x - kGutter, 0, part.w - 1),
+                                 part.y + std::clamp(y - kGutter, 0, part.h - 1));
+    }
+  }
+  return framed;
+}
+
+void write(const Patch& patch, const SDL_Rect& area, const Image& image, SDL_Point from) {
+  SDL_UpdateTexture(patch.texture.get(), &area, &image.at(from.x, from.y),
+                    image.width * kPixelBytes);
+}
+
+}  // namespace
+
+std::shared_ptr<Patch> makePatch(SDL_Renderer& renderer, SDL_Point size, SDL_TextureAccess access) {
+  Owned<SDL_Texture> texture(SDL_CreateTexture(&renderer, kPixelFormat, access, size.x, size.y));
+  if (!texture) {
+    logError("cannot keep a picture of {} by {} pixels: {}", size.x, size.y, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return std::make_shared<Patch>(Patch{std::move(texture), size, {0, 0, size.x, size.y}});
+}
+
+bool Atlas::sharesPage(const SDL_Rect& part) {
+  return part.w <= kLargestShared.x && part.h <= kLargestShared.y;
+}
+
+std::shared_ptr<Patch> Atlas::add(const Image& image, const SDL_Rect& part) {
+  const SDL_Point size{part.w, part.h};
+  if (!sharesPage(part)) {
+    auto patch = makePatch(renderer_, size, SDL_TEXTUREACCESS_STATIC);
+    if (patch) write(*patch, patch->area, image, {part.x, part.y});
+    return patch;
+  }
+  auto patch = reserve(size);
+  if (patch) {
+    const Image framed = withGutter(image, part);
+    write(*patch, {patch->area.x - kGutter, patch->area.y - kGutter, framed.width, framed.height},
+          framed, {});
+  }
+  return patch;
+}
+
+std::shared_ptr<Patch> Atlas::reserve(SDL_Point size) {
+  std::erase_if(pages_, [](const Page& page) { return page.texture.expired(); });
+  for (Page& page : pages_) {
+    if (auto patch = reserveOn(page, size)) return patch;
+  }
+  const auto fresh = makePatch(renderer_, kPageSize, SDL_TEXTUREACCESS_STATIC);
+  return fresh ? reserveOn(pages_.emplace_back(Page{fresh->texture}), size) : nullptr;
+}
+
+std::shared_ptr<Patch> Atlas::reserveOn(Page& page, SDL_Point size) {
+  const int height = (size.y + 2 * kGutter + kShelfStep - 1) / kShelfStep * kShelfStep;
+  int bottom = 0;
+  for (Shelf& shelf : page.shelves) {
+    bottom += shelf.height;
+    if (shelf.height < height || shelf.height > height + height / 2) continue;
+    if (auto patch = reserveOn(page, shelf, size)) return patch;
+  }
+  if (bottom + height > kPageSize.y) return nullptr;
+  return reserveOn(page, page.shelves.emplace_back(Shelf{bottom, height}), size);
+}
+
+// Takes the first gap that is wide enough.
+std::shared_ptr<Patch> Atlas::reserveOn(const Page& page, Shelf& shelf, SDL_Point size) {
+  std::erase_if(shelf.patches, [](const auto& patch) { return patch.expired(); });
+  int left = kGutter;
+  auto next = shelf.patches.begin();
+  for (; next != shelf.patches.end(); ++next) {
+    const SDL_Rect taken = next->lock()->area;
+    if (left + size.x + 2 * kGutter <= taken.x) break;
+    left = taken.x + taken.w + 2 * kGutter;
+  }
+  if (left + size.x + kGutter > kPageSize.x) return nullptr;
+  auto patch = std::make_shared<Patch>(
+      Patch{page.texture.lock(), kPageSize, {left, shelf.top + kGutter, size.x, size.y}});
+  shelf.patches.insert(next, patch);
+  return patch;
+}
+
+}  // namespace wardrun::sdl

@@ -1,0 +1,52 @@
+// Finds room in the renderer for pixels. Small pictures share large pages, since a change of texture
+// ends a batch and costs more than drawing a small picture does.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/sdl/Handles.h"
+
+namespace wardrun::sdl {
+
+// A part of a texture. It is free for other pixels once nobody holds it.
+struct Patch {
+  std::shared_ptr<SDL_Texture> texture;
+  SDL_Point textureSize;
+  SDL_Rect area;
+};
+
+// A smoothly filtered texture of its own. Null, after a log line, if the renderer refuses.
+std::shared_ptr<Patch> makePatch(SDL_Renderer& renderer, SDL_Point size, SDL_TextureAccess access);
+
+class Atlas {
+ public:
+  explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  static bool sharesPage(const SDL_Rect& part);
+  // Uploads a part of the image. Null if the renderer refuses.
+  std::shared_ptr<Patch> add(const Image& image, const SDL_Rect& part);
+
+ private:
+  // A row of patches of about one height.
+  struct Shelf {
+    int top;
+    int height;
+    std::vector<std::weak_ptr<Patch>> patches;  // from left to right
+  };
+
+  struct Page {
+    std::weak_ptr<SDL_Texture> texture;
+    std::vector<Shelf> shelves;  // from the top
+  };
+
+  std::shared_ptr<Patch> reserve(SDL_Point size);
+  static std::shared_ptr<Patch> reserveOn(Page& page, SDL_Point size);
+  static std::shared_ptr<Patch> reserveOn(const Page& page, Shelf& shelf, SDL_Point size);
+
+  SDL_Renderer& renderer_;
+  std::vector<Page> pages_;
+};
+
+}  // namespace wardrun::sdl
