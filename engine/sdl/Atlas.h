@@ -1,5 +1,5 @@
-// Finds room in the renderer for pixels. Small pictures share large pages, since a change of texture
-// ends a batch and costs more than drawing a small picture does.
+// Finds room in the renderer for pixels. Small pictures share large pages, since a change of
+// texture ends a batch and costs more than drawing a small picture does.
 #pragma once
 
 #include <memory>

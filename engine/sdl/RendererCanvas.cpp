@@ -52,7 +52,9 @@ std::vector<Vec2> within(const Rect& box, std::span<const Vec2> polygon) {
 SDL_FPoint texturePoint(const Sheet& sheet, Vec2 point) {
   const auto along = [](float share, int start, int length, int whole) {
     // SDL refuses a coordinate that rounding has left just outside.
-    return (static_cast<float>(start) + std::clamp(share, 0.0F, 1.0F) * static_cast<float>(length)) / static_cast<float>(whole);
+    return (static_cast<float>(start) +
+            std::clamp(share, 0.0F, 1.0F) * static_cast<float>(length)) /
+           static_cast<float>(whole);
   };
   const auto& [texture, size, area] = *sheet.patch;
   return {along((point.x - sheet.box.x) / sheet.box.width, area.x, area.w, size.x),
@@ -115,7 +117,8 @@ void RendererCanvas::popClip() {
 void RendererCanvas::pushStencil(const Stencil& stencil) {
   stencils_.push_back(stencil);
   if (layers_.size() < stencils_.size()) {
- layers_.push_back({makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen});}
+    layers_.push_back({makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen});
+  }
   applyTarget();
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 0);
   SDL_RenderClear(&renderer_);
@@ -148,7 +151,8 @@ std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& pict
   if (color.a == 0 || !toWorld.apply(box).intersects(kScreen)) return {};
   const Sheet* sheet = store_.sheet(picture, zoomOf(toWorld));
   if (!sheet) return {};
-  const SDL_BlendMode normal = sheet->needsBlending || color.a < kOpaque ? kOver : SDL_BLENDMODE_NONE;
+  const SDL_BlendMode normal =
+      sheet->needsBlending || color.a < kOpaque ? kOver : SDL_BLENDMODE_NONE;
   return Stamp{sheet, toWorld, premultiplied(color), blend == Blend::kAdditive ? kAdd : normal};
 }
 

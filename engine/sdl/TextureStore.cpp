@@ -96,7 +96,9 @@ std::vector<Sheet> TextureStore::upload(Image image, float height) {
     const Vec2 corner = toPicture.apply(Vec2{ink.x, ink.y + ink.h});
     const Vec2 extent = Vec2{ink.w, ink.h} * pixel;
     // Switching blending off pays for a backdrop, but would only break a batch of small pictures.
-    sheets.push_back({std::move(patch), {corner.x, corner.y, extent.x, extent.y}, !opaque || Atlas::sharesPage(ink)});
+    sheets.push_back({std::move(patch),
+                      {corner.x, corner.y, extent.x, extent.y},
+                      !opaque || Atlas::sharesPage(ink)});
     image = halved(image);
   }
   return sheets;

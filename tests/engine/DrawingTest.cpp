@@ -1,0 +1,353 @@
+// What really reaches the screen, read back from an offscreen window.
+#include <gmock/gmock.h>
+
+#include <array>
+#include <cstdlib>
+#include <map>
+
+#include "engine/Actions.h"
+#include "engine/Canvas.h"
+#include "engine/ClippingNode.h"
+#include "engine/Label.h"
+#include "engine/ProgressTimer.h"
+#include "engine/Resources.h"
+#include "engine/Texture.h"
+#include "engine/Window.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/StageTest.h"
+#include "tests/support/TempDir.h"
+
+namespace wardrun {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+MATCHER_P3(IsAbout, r, g, b, "") {
+  return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+// A node that draws by a function.
+class Painter : public Node {
+ public:
+  explicit Painter(std::function<void(Canvas&)> paint) : paint_(std::move(paint)) {}
+  void draw(Canvas& canvas, const Transform&) override { paint_(canvas); }
+
+ private:
+  std::function<void(Canvas&)> paint_;
+};
+
+class Drawing : public StageTest {
+ protected:
+  void SetUp() override { ASSERT_TRUE(window_); }
+
+  // Writes a square picture of `side` design units. The painter gets pixels from the top left.
+  std::string picture(int side, const std::function<Color(int x, int y)>& paint) {
+    Image image(side * kPixelsPerUnit, side * kPixelsPerUnit);
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) image.at(x, y) = paint(x, y);
+    }
+    const std::string path = folder_.path() / fmt::format("{}.png", ++pictures_);
+    EXPECT_TRUE(writePng(image, path));
+    return path;
+  }
+  std::string square(Color color, int side = 100) {
+    return picture(side, [color](int, int) { return color; });
+  }
+  // 100 units wide, with a green top left quarter and nothing else.
+  std::string corner() {
+    return picture(100, [](int x, int y) { return x < 100 && y < 100 ? kGreen : kClear; });
+  }
+
+  void draw() {
+    window_->draw(scene());
+    frame_ = window_->readPixels();
+  }
+  Color at(int x, int y) const { return frame_.at(x, frame_.height - 1 - y); }
+  // The quarters around a point, clockwise from the top right: '#' where something is drawn.
+  std::string quartersAround(int x, int y) const {
+    std::string seen;
+    for (const auto& [dx, dy] : {std::pair{25, 25}, {25, -25}, {-25, -25}, {-25, 25}}) {
+      seen += at(x + dx, y + dy) == kBlack ? '.' : '#';
+    }
+    return seen;
+  }
+
+  TempDir folder_;
+  int pictures_ = 0;
+  std::unique_ptr<Window> window_ = Window::open({.offscreen = true});
+  Image frame_;
+};
+
+TEST_F(Drawing, PlacesTurnsAndFlipsPictures) {
+  scene().add(sprite(corner()).at(100, 100));
+  scene().add(sprite(corner()).at(300, 100).rotated(180));
+  scene().add(sprite(corner()).at(500, 100).flipped())->add(sprite(corner()).at(50, 250));
+  scene().add(sprite(corner()).at(700, 100).scaled(1, -1));
+  clearTextureCache();
+  draw();
+
+  EXPECT_EQ(quartersAround(100, 100), "...#");
+  EXPECT_EQ(quartersAround(300, 100), ".#..");
+  EXPECT_EQ(quartersAround(500, 100), "#...");
+  EXPECT_EQ(quartersAround(500, 300), "...#") << "a flip leaves the children alone";
+  EXPECT_EQ(quartersAround(700, 100), "..#.");
+  EXPECT_THAT((std::array{at(49, 120), at(50, 120), at(99, 120), at(100, 120)}),
+              ElementsAre(kBlack, kGreen, kGreen, kBlack));
+}
+
+TEST_F(Drawing, BlendsByOpacityTintAndAddition) {
+  scene().add(sprite(square(kBlue)).at(kWindowCentre).scaled(12));
+  scene().add(sprite(square(kRed, 400)).at(900, 300).opacity(128));
+  scene().add(sprite(square({255, 255, 255, 128})).at(100, 100).tinted(kGreen));
+  scene().add(make<Painter>([light = texture(square(kRed))](Canvas& canvas) {
+    canvas.drawPicture(*light, {.tx = 200}, {255, 255, 255, 128}, Blend::kAdditive);
+  }));
+  draw();
+
+  EXPECT_THAT(at(900, 300), IsAbout(128, 0, 127));
+  EXPECT_THAT(at(100, 100), IsAbout(0, 128, 127));
+  EXPECT_THAT(at(250, 50), IsAbout(128, 0, 255));
+}
+
+TEST_F(Drawing, LeavesNoFringeAtAnyScale) {
+  scene().add(sprite(square(kRed)).at(kWindowCentre).scaled(12));
+  const std::string shape = picture(40, [](int x, int y) {
+    return x > y ? kRed : Color{0, 255, 255, 0};
+  });
+  for (const float scale : {0.1F, 0.3F, 1.0F, 3.7F}) {
+    scene().add(sprite(shape).at(250 * scale + 20, 300).scaled(scale).rotated(17));
+  }
+  draw();
+
+  EXPECT_THAT(frame_.pixels, testing::Each(IsAbout(255, 0, 0)));
+}
+
+TEST_F(Drawing, AveragesFineLinesWhenSmall) {
+  const std::string stripes = picture(200, [](int x, int) { return x % 4 ? kBlack : kWhite; });
+  scene().add(sprite(stripes).at(100, 100).scaled(0.23F));
+  draw();
+
+  for (int x = 85; x < 115; ++x) EXPECT_THAT(at(x, 100), IsAbout(64, 64, 64)) << x;
+}
+
+TEST_F(Drawing, KeepsPicturesApartAsTheyComeAndGo) {
+  // Enough for more than one shared page; each round leaves gaps for the next.
+  std::map<int, Sprite*> shown;
+  for (int round = 1; round <= 3; ++round) {
+    for (int place = 0; place < 66; place += round) {
+      if (shown[place]) shown[place]->removeFromParent();
+      const Color color{static_cast<std::uint8_t>(place), static_cast<std::uint8_t>(round * 80)};
+      shown[place] = scene().add(sprite(square(color, 100 + (place * 7 + round * 13) % 55))
+                                     .at(50 + place % 11 * 100, 50 + place / 11 * 100)
+                                     .tagged(color.g));
+      shown[place]->setScale(100 / shown[place]->size().width);
+    }
+    clearTextureCache();
+    tick();
+    draw();
+    for (const auto& [place, node] : shown) {
+      for (const int inset : {0, 50, 99}) {
+        ASSERT_THAT(at(place % 11 * 100 + inset, place / 11 * 100 + inset),
+                    IsAbout(place, node->tag(), 255));
+      }
+    }
+  }
+}
+
+TEST_F(Drawing, GlobalZBeatsTheTreeForThatNodeAlone) {
+  scene().add(sprite(square(kRed)).at(100, 100).globalZ(100));
+  scene()
+      .add(sprite(square(kGreen)).at(150, 100).globalZ(3))
+      ->add(sprite(square(kWhite)).at(50, 150));
+  scene().add(sprite(square(kBlue, 400)).at(200, 200).z(1000));
+  draw();
+
+  EXPECT_THAT((std::array{at(125, 100), at(175, 100), at(150, 200)}),
+              ElementsAre(kRed, kGreen, kBlue));
+}
+
+TEST_F(Drawing, ClipsToNestedBoxes) {
+  scene().add(make<Painter>([white = texture(square(kWhite))](Canvas& canvas) {
+    const auto flood = [&](Color color) {
+      canvas.drawPicture(*white, {.a = 12, .d = 12}, color, Blend::kNormal);
+    };
+    canvas.pushClip({100, 100, 100, 100});
+    flood(kRed);
+    for (const Rect& inner : {Rect{150, 150, 100, 100}, Rect{500, 500, 100, 100}}) {
+      canvas.pushClip(inner);
+      flood(kGreen);
+      canvas.popClip();
+    }
+    canvas.popClip();
+  }));
+  scene().add(sprite(square(kBlue)).at(800, 100));
+  draw();
+
+  EXPECT_THAT((std::array{at(99, 99), at(100, 100), at(199, 199), at(200, 200), at(550, 550),
+                          at(800, 100)}),
+              ElementsAre(kBlack, kRed, kGreen, kBlack, kBlack, kBlue));
+}
+
+TEST_F(Drawing, ClipsByTheStencilsAlphaAgainstTheThreshold) {
+  // Solid at the top left, half clear at the top right, clear below.
+  const std::string stencil = picture(100, [](int x, int y) {
+    return y >= 100 ? kClear : x < 100 ? kWhite : Color{255, 255, 255, 128};
+  });
+  const struct {
+    Clipping clipping;
+    const char* shown;
+  } cases[] = {{{0.2F, false}, "#..#"}, {{0.8F, false}, "...#"}, {{0.2F, true}, ".##."}};
+  for (const auto& [clipping, shown] : cases) {
+    scene().removeAllChildren();
+    Node* holder = scene().add(make<Node>().at(100, 50));
+    ClippingNode* clipper = holder->add(clippingNode(clipping));
+    clipper->setStencil(holder->add(sprite(stencil).at(200, 150).opacity(0)));
+    clipper->add(sprite(square({255, 0, 0, 128}, 400)).at(200, 150));
+    scene().add(sprite(square(kBlue)).at(800, 100));
+    draw();
+
+    EXPECT_EQ(quartersAround(300, 200), shown);
+    EXPECT_THAT(at(275, clipping.inverted ? 175 : 225), IsAbout(128, 0, 0));
+    EXPECT_EQ(at(450, 200) != kBlack, clipping.inverted) << "beyond the stencil's box";
+    EXPECT_EQ(at(800, 100), kBlue);
+  }
+}
+
+TEST_F(Drawing, ShowsAShareOfAProgressPicture) {
+  const std::string white = square(kWhite);
+  scene().add(progressBar(white, {}, 40).at(100, 100));
+  scene().add(progressBar(white, {{0.5, 1}, {0, 1}}, 40).at(300, 100));
+  scene().add(progressRadial(white, 70).at(500, 100));
+  scene().add(progressRadial(white, 20).at(700, 100).scaled(-1, 1));
+  scene().add(progressRadial(corner(), 100).at(900, 100));
+  scene().add(progressRadial(white, 0).at(100, 300));
+  draw();
+
+  EXPECT_EQ(quartersAround(100, 100), "..##");
+  EXPECT_THAT((std::array{at(89, 100), at(90, 100)}), ElementsAre(kWhite, kBlack));
+  EXPECT_EQ(quartersAround(300, 100), "#..#");
+  EXPECT_EQ(quartersAround(500, 100), "###.");
+  EXPECT_THAT((std::array{at(549, 149), at(550, 150)}), ElementsAre(kWhite, kBlack));
+  EXPECT_EQ(quartersAround(700, 100), "...#");
+  EXPECT_EQ(quartersAround(900, 100), "...#");
+  EXPECT_EQ(quartersAround(100, 300), "....");
+}
+
+TEST_F(Drawing, OutlinesTextAllRoundAndFollowsItsChanges) {
+  scene().add(sprite(square(kBlue)).at(kWindowCentre).scaled(12));
+  Label* text =
+      scene().add(label("Äjg 医院 병원", {.size = 90, .box = {300, 60}, .outline = {kRed, 3}})
+                      .at(kWindowCentre));
+  const auto count = [&](Color color) { return std::ranges::count(frame_.pixels, color); };
+  draw();
+
+  EXPECT_GT(count(kWhite), 1000);
+  for (int y = 250; y < 390; ++y) {
+    for (int x = 400; x < 740; ++x) {
+      if (at(x, y) != kWhite) continue;
+      ASSERT_THAT((std::array{at(x - 2, y), at(x + 2, y), at(x, y - 2), at(x, y + 2)}),
+                  testing::Each(testing::Field(&Color::r, testing::Gt(250))));
+    }
+  }
+  text->setTextColor(kGreen);
+  draw();
+  EXPECT_GT(count(kGreen), 1000);
+  EXPECT_GT(count(kRed), 1000);
+  text->setText("");
+  draw();
+  EXPECT_EQ(count(kBlue), std::ssize(frame_.pixels));
+}
+
+TEST_F(Drawing, MakesPixelsOnceAndOnlyWhenTheyShow) {
+  int made = 0;
+  const auto counted = std::make_shared<Texture>(Size{1, 1}, [&made] {
+    ++made;
+    return Image(2, 2, kRed);
+  });
+  float x = -10;
+  scene().add(make<Painter>([&](Canvas& canvas) {
+    canvas.drawPicture(*counted, {}, kClear, Blend::kNormal);
+    canvas.drawPicture(*counted, {.tx = x}, kWhite, Blend::kNormal);
+  }));
+  draw();
+  EXPECT_EQ(made, 0);
+  x = 10;
+  draw();
+  draw();
+  EXPECT_EQ(made, 1);
+}
+
+TEST_F(Drawing, ReportsBadPicturesOnceAndDrawsTheRest) {
+  const LogCapture log;
+  const std::string missing = folder_.path() / "missing.png";
+  const std::string garbage = folder_.write("garbage.png", std::string(100, 'x'));
+  const std::string truncated = square(kRed);
+  std::filesystem::resize_file(truncated, 40);
+  for (const std::string& name : {missing, garbage, truncated})
+    scene().add(sprite(name).at(100, 100));
+  scene().add(sprite(square(kBlue)).at(300, 100));
+  draw();
+  draw();
+
+  EXPECT_THAT(takeBadResources(), ElementsAre(missing, garbage, truncated));
+  EXPECT_EQ(log.errors.size(), 3U);
+  EXPECT_EQ(at(100, 100), kBlack);
+  EXPECT_EQ(at(300, 100), kBlue);
+}
+
+TEST_F(Drawing, SavesTheFrame) {
+  scene().add(sprite(corner()).at(100, 100));
+  draw();
+  const std::string path = folder_.path() / "shot.png";
+  ASSERT_TRUE(window_->savePng(path));
+  EXPECT_TRUE(readPng(path).pixels == frame_.pixels);
+
+  const LogCapture log;
+  EXPECT_FALSE(window_->savePng(path + "/nowhere.png"));
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("nowhere.png")));
+}
+
+TEST_F(Drawing, AnimationShowsEachFrameInTurnAndKeepsTheLast) {
+  const std::vector<std::string> frames{square(kRed, 10), square(kGreen, 20)};
+  Sprite* shown = scene().add(sprite());
+  shown->run(sequence(animate(frames, 0.1), flipX(true)));
+  wait(0.05);
+  EXPECT_EQ(shown->picture(), frames[0]);
+  wait(0.1);
+  EXPECT_EQ(shown->picture(), frames[1]);
+  EXPECT_FALSE(shown->isFlippedX());
+  wait(0.1);
+  EXPECT_TRUE(shown->isFlippedX());
+  EXPECT_EQ(shown->size(), (Size{20, 20}));
+}
+
+using ProgressActions = StageTest;
+
+TEST_F(ProgressActions, WriteFromTheirFirstStepAndMayStartAboveFull) {
+  ProgressTimer* bar = scene().add(progressBar({}, {}, 30));
+  bar->run(sequence(progressFromTo(2, 200, 0), progressTo(1, 60)));
+  EXPECT_EQ(bar->percentage(), 30);
+  tick();
+  for (const float expected : {100, 100, 50, 0, 30, 60}) {
+    wait(0.5);
+    EXPECT_NEAR(bar->percentage(), expected, 0.01);
+  }
+}
+
+TEST(RealWindow, IsRefusedWithoutADisplay) {
+  const auto openWithoutDisplay = [] {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+      unsetenv(name);
+    }
+    std::_Exit(Window::open({}) ? 0 : 1);
+  };
+  EXPECT_EXIT(openWithoutDisplay(), testing::ExitedWithCode(1), "cannot open a window");
+}
+
+}  // namespace
+}  // namespace wardrun
