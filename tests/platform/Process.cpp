@@ -47,9 +47,16 @@ std::string Process::output() const {
   return readFile(folder_.path() / kOutputFile);
 }
 
+int Process::timesPrinted(std::string_view text) const {
+  const std::string all = output();
+  int times = 0;
+  for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++times;
+  return times;
+}
+
 bool Process::waitFor(std::string_view text) {
-  eventually([&] { return hasEnded() || hasPrinted(text); });
-  return hasPrinted(text);
+  eventually([&] { return hasEnded() || timesPrinted(text) > 0; });
+  return timesPrinted(text) > 0;
 }
 
 int Process::waitForExit() {

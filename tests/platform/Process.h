@@ -20,16 +20,15 @@ class Process {
 
   pid_t id() const { return id_; }
   std::string output() const;
-  bool hasPrinted(std::string_view text) const { return output().find(text) != std::string::npos; }
+  int timesPrinted(std::string_view text) const;
 
   // Whether the program prints `text` before it ends.
   bool waitFor(std::string_view text);
   // Its exit status; 128 and the number of a signal that killed it; -1 if it does not end.
   int waitForExit();
-
- private:
   bool hasEnded();
 
+ private:
   TempDir folder_;
   pid_t id_;
   std::optional<int> status_;
