@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/sdl/LeakCheck.h"
 #include "engine/sdl/RendererCanvas.h"
 
 namespace wardrun {
@@ -68,6 +69,7 @@ class SdlWindow final : public Window {
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                            (options_.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
     if (!renderer_) return std::string("OpenGL is not available: ") + SDL_GetError();
+    sdl::keepDriversLoadedForLeakCheck();
     canvas_.emplace(*renderer_);
     // Otherwise an input method may keep keys to itself.
     SDL_StopTextInput();
