@@ -70,9 +70,7 @@ class DesktopGame : public testing::Test {
         "sh", "-c", "exec Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset 3>\"$0\"", numberFile});
     ASSERT_TRUE(eventually([&] { return readFile(numberFile).ends_with('\n'); }))
         << server_->output();
-    // The desktop's own libraries leak; the tests without a window look for the game's leaks.
-    onDisplay_ = kIsolated + Words{fmt::format("DISPLAY=:{}", std::stoi(readFile(numberFile))),
-                                   "LSAN_OPTIONS=detect_leaks=0"};
+    onDisplay_ = kIsolated + Words{fmt::format("DISPLAY=:{}", std::stoi(readFile(numberFile)))};
   }
 
   void TearDown() override {
