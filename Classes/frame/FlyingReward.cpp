@@ -39,16 +39,18 @@ void flyReward(Node& parent, const RewardFlight& flight) {
   Sound_CoinAdd();
   for (int index = 0; index < kIcons; ++index) {
     const bool first = index == 0;
-    Sprite* icon = parent.add(
-        sprite(flight.picture).at(flight.from).scaled(0).z(kRewardZ - index).globalZ(flight.globalZ));
+    Sprite* icon = parent.add(sprite(flight.picture)
+                                  .at(flight.from)
+                                  .scaled(0)
+                                  .z(kRewardZ - index)
+                                  .globalZ(flight.globalZ));
     if (first) addTrail(*icon);
-    icon->run(sequence(delay(index * kStagger),
-                       together(bounceOut(scaleTo(0.2, 0.5)), hop(0.3, 20)),
-                       delay((index + 1) * kStagger), callIf(first, flight.onTakeOff),
-                       together(moveTo(1, flight.to), sequence(scaleTo(0.3, 2), scaleTo(0.7, 0.5))),
-                       fadeOut(0.1), callIf(first, Sound_StarGoInPanel),
-                       callIf(first, flight.onFirstLanding),
-                       callIf(index == kIcons - 1, flight.onLastLanding), removeSelf()));
+    icon->run(sequence(
+        delay(index * kStagger), together(bounceOut(scaleTo(0.2, 0.5)), hop(0.3, 20)),
+        delay((index + 1) * kStagger), callIf(first, flight.onTakeOff),
+        together(moveTo(1, flight.to), sequence(scaleTo(0.3, 2), scaleTo(0.7, 0.5))), fadeOut(0.1),
+        callIf(first, Sound_StarGoInPanel), callIf(first, flight.onFirstLanding),
+        callIf(index == kIcons - 1, flight.onLastLanding), removeSelf()));
   }
 }
 

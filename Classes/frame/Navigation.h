@@ -13,6 +13,8 @@ class SceneDirectory : public Current<SceneDirectory> {
  public:
   virtual ~SceneDirectory() = default;
   virtual Build<Scene> createScene(SceneId id) = 0;
+  // For the pause popup. It removes itself when it closes.
+  virtual Build<Node> createSettingsPopup() = 0;
 };
 
 // The seconds that the round fade takes.

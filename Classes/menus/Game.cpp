@@ -1,5 +1,6 @@
 #include "menus/Game.h"
 
+#include "engine/Actions.h"
 #include "engine/Store.h"
 #include "frame/GameDelegate.h"
 #include "menus/Mainscreen.h"
@@ -28,6 +29,12 @@ void Game::enterForeground() {
 
 Build<Scene> Game::createScene(SceneId /*id*/) {
   return sceneWith<Mainscreen>();
+}
+
+Build<Node> Game::createSettingsPopup() {
+  Build<Node> popup = make<Node>();
+  popup->run(removeSelf());
+  return popup;
 }
 
 }  // namespace wardrun

@@ -19,6 +19,7 @@ class Game : private SceneDirectory {
 
  private:
   Build<Scene> createScene(SceneId id) override;
+  Build<Node> createSettingsPopup() override;
 
   Director director_;
 };

@@ -1,0 +1,41 @@
+#include "frame/SoundSwitch.h"
+
+#include "frame/Globals.h"
+#include "frame/Sounds.h"
+#include "frame/Translation.h"
+
+namespace wardrun {
+namespace {
+
+constexpr float kKnobInset = 15;
+constexpr LabelStyle kStateStyle{
+    .size = 45, .color = {119, 16, 16}, .box = {70, 50}, .outline = {kWhite, 1}};
+
+}  // namespace
+
+SoundSwitch::SoundSwitch(Kind kind)
+    : kind_(kind), icon_(add(sprite())), label_(add(label("", kStateStyle))) {
+  refresh();
+}
+
+void SoundSwitch::toggle() {
+  flag() = !flag();
+  applySoundSwitches();
+  refresh();
+}
+
+void SoundSwitch::refresh() {
+  const bool on = flag();
+  const std::string ending = on ? "On.png" : "Off.png";
+  setPicture("Settings_Panel" + ending);
+  icon_->setPicture((kind_ == kMusic ? "Settings_Music" : "Settings_Sound") + ending);
+  icon_->setPosition({on ? size().width - kKnobInset : kKnobInset, centre().y});
+  label_->setText(MultiLanguage(on ? "ON" : "OFF"));
+  label_->setPosition(on ? Vec2{46, 22} : Vec2{83, 21});
+}
+
+bool& SoundSwitch::flag() const {
+  return kind_ == kMusic ? music : effects;
+}
+
+}  // namespace wardrun

@@ -1,0 +1,38 @@
+// The sliding switch for the music or for the effects, as the pause and settings popups show it.
+#pragma once
+
+#include "engine/Label.h"
+#include "engine/Sprite.h"
+
+namespace wardrun {
+
+class SoundSwitch : public Sprite {
+ public:
+  enum Kind { kMusic, kEffects };
+
+  explicit SoundSwitch(Kind kind);
+
+  // Flips `music` or `effects`, and sets the volume to match.
+  void toggle();
+  // Shows the flag as it is now.
+  void refresh();
+
+ private:
+  bool& flag() const;
+
+  Kind kind_;
+  Sprite* icon_;
+  Label* label_;
+};
+
+// A parent of the settings popup that has switches of its own to keep in step.
+class SoundSwitchObserver {
+ public:
+  virtual void MusicChange() = 0;
+  virtual void SoundChange() = 0;
+
+ protected:
+  ~SoundSwitchObserver() = default;
+};
+
+}  // namespace wardrun
