@@ -19,6 +19,7 @@ namespace {
 constexpr float kToolPickSeconds = 0.3f;
 constexpr int kPatientTypes = 8;
 constexpr int kShuffleBound = 20;
+constexpr int kTargets[kChallengeKindCount] = {12, 15, 12, 25, 50, 3, 25};
 
 std::string counterKey(int kind, int hospital) {
   return fmt::format("Archiement_{}_Count_{}", kind + 1, hospital);
@@ -122,6 +123,15 @@ int getIsAchievmentCompleted(int kind) {
 ChallengeKind dailyChallenge(int slot) {
   return static_cast<ChallengeKind>(
       storedCount(challengeKey(Running_View, slot), 0, kChallengeKindCount - 1));
+}
+
+int challengeTarget(ChallengeKind kind) {
+  return kTargets[kind];
+}
+
+bool isChallengeClaimable(int slot) {
+  const ChallengeKind kind = dailyChallenge(slot);
+  return getIsAchievmentCompleted(kind) >= challengeTarget(kind) && !isChallengeClaimed(slot);
 }
 
 bool isChallengeClaimed(int slot) {

@@ -32,6 +32,9 @@ void incAchievment(int kind, int a, int b = 0);
 int getIsAchievmentCompleted(int kind);
 
 ChallengeKind dailyChallenge(int slot);
+int challengeTarget(ChallengeKind kind);
+// Whether the slot's target is met and its reward not taken yet.
+bool isChallengeClaimable(int slot);
 bool isChallengeClaimed(int slot);
 void claimChallenge(int slot);
 

@@ -10,7 +10,7 @@ namespace wardrun {
 inline constexpr int kLevelEnergyCost = 10;
 
 // What the intro needs of the level map, its parent. Closing it calls `returnToMainView`.
-class LevelIntroOwner : public PopupOwner {
+class LevelIntroOwner : public virtual PopupOwner {
  public:
   // Neither the map nor its top panel may take a tap or the back key for that long, or act on one
   // that they took just before: the intro must stay until it is done.
