@@ -245,9 +245,9 @@ void setPowerCount(int powerUp, int count) {
   store().setInt(powerCountKey(powerUp), count);
 }
 
-PowerUp getPowerUpGoingToUse() {
+PowerUpId getPowerUpGoingToUse() {
   const int powerUp = store().getInt(kChosenPowerUpKey);
-  return powerUp >= 1 && powerUp <= kPowerUpCount ? static_cast<PowerUp>(powerUp) : kNoPowerUp;
+  return powerUp >= 1 && powerUp <= kPowerUpCount ? static_cast<PowerUpId>(powerUp) : kNoPowerUp;
 }
 void setPowerUpGoingToUse(int powerUp) {
   store().setInt(kChosenPowerUpKey, powerUp);

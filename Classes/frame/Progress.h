@@ -8,7 +8,7 @@
 
 namespace wardrun {
 
-enum PowerUp {
+enum PowerUpId {
   kNoPowerUp = 0,
   kMorePatients = 1,
   kNoToolsNeeded = 2,
@@ -97,7 +97,7 @@ int getPowerUpUnlockLevel(int hospital, int slot);
 void setPowerUpUnlockLevel(int hospital, int slot, int level);
 int getPowerCount(int powerUp);
 void setPowerCount(int powerUp, int count);
-PowerUp getPowerUpGoingToUse();
+PowerUpId getPowerUpGoingToUse();
 void setPowerUpGoingToUse(int powerUp);
 
 // The seconds that the doctor takes to pick up a tool; half of it under `kFasterDoctor`.

@@ -58,7 +58,7 @@ Quotas quotasOf(int level, int patients) {
 
 }  // namespace
 
-LevelFigures levelFigures(int hospital, int level, PowerUp powerUp) {
+LevelFigures levelFigures(int hospital, int level, PowerUpId powerUp) {
   const LevelRow& row = kLevels[level - 1];
   const int patients = row.patients[hospital - 1];
   const int extra = powerUp == kMorePatients ? kExtraPatients : 0;

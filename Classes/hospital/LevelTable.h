@@ -21,6 +21,6 @@ struct LevelFigures {
 };
 
 // `kMorePatients` adds patients and activities, but leaves the quotas alone.
-LevelFigures levelFigures(int hospital, int level, PowerUp powerUp = kNoPowerUp);
+LevelFigures levelFigures(int hospital, int level, PowerUpId powerUp = kNoPowerUp);
 
 }  // namespace wardrun
