@@ -93,14 +93,10 @@ void MenuScreen::hideMainView() {
 
 void MenuScreen::enter(SubScreen id) {
   switch (id) {
-    case SubScreen::kShop:
-      return EnterMainShopPopup(Currency::kCoins);
-    case SubScreen::kLanguage:
-      return showPopup(id, make<LanguageSelection>());
-    case SubScreen::kSettings:
-      return showPopup(id, emptyPopup());  // TODO: the settings popup
-    default:
-      return returnToMainView();
+    case SubScreen::kShop: return EnterMainShopPopup(Currency::kCoins);
+    case SubScreen::kLanguage: return showPopup(id, make<LanguageSelection>());
+    case SubScreen::kSettings: return showPopup(id, emptyPopup());  // TODO: the settings popup
+    default: return returnToMainView();
   }
 }
 
