@@ -1,11 +1,13 @@
 // One person on a hospital floor: the doctor or a patient. This is what the floor talks to; the
-// work is done by the body, the head layer, the walker and the patient's bill.
+// work is done by the figure, the head layer, the walker and the patient's bill. All of it
+// runs on the nodes' own time, so pausing the subtree holds a character whole.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "character/Bill.h"
 #include "character/CharacterFloor.h"
 #include "character/CharacterIds.h"
 #include "character/Graph.h"
@@ -13,7 +15,10 @@
 
 namespace wardrun {
 
+class Figure;
+class HeadLayer;
 class Sprite;
+class Walker;
 
 class Character : public Node {
  public:
@@ -33,9 +38,6 @@ class Character : public Node {
   void setCharacterTag(int tag) { setTag(tag); }
   CharacterType type() const { return type_; }
   int getWhichCharacter() const { return static_cast<int>(type_); }
-
-  // Holds or releases everything at once: the walk, patience, gestures, poses and their timers.
-  void setPausedWhole(bool paused);
 
   // The steps that are left.
   const std::vector<int>& activityList() const { return activityList_; }
@@ -86,11 +88,9 @@ class Character : public Node {
   void IncTipBy();
   void IncAllEarnCoinBy();
   void IncAllTipBy();
-  // The activities that those two pay for, as activity ids; a room's step counts as its activity.
-  std::vector<int> remainingActivities() const;
-  int getEarnCoin() const;
-  int getTotalTip() const;
-  int GetCountForCombo() const;
+  int getEarnCoin() const { return bill_.coins(); }
+  int getTotalTip() const { return bill_.tip(); }
+  int GetCountForCombo() const { return bill_.combo(); }
   void checkQuickAction();
   void giveAppriciationCoin();
 
@@ -111,14 +111,25 @@ class Character : public Node {
   Sprite* pressureCuff() const;
   // Cuts a tool pose short and puts props away. The view stays, and the timed end never comes.
   void releasePose();
-  // Returns the doctor to the idle front view, whatever pose she holds.
+  // Returns the doctor to the idle front view, whatever pose she holds. A walk goes on.
   void autoComplete();
 
  private:
+  void update(float seconds) override;
+  void settleIn();
+  void payBonus(int coins, int word);
+  void Animation_Random();
+
   CharacterType type_;
   std::vector<int> activityList_;
   int stationKind_ = 0;
   int stationIndex_ = 0;
+  Mood mood_ = Mood::kNormal;
+  bool isHeadLayerHidden_ = false;
+  std::unique_ptr<Figure> figure_;
+  std::unique_ptr<Walker> walker_;
+  HeadLayer* head_ = nullptr;  // staff have none
+  Bill bill_;
 };
 
 }  // namespace wardrun

@@ -1,0 +1,116 @@
+#include "character/HeadLayer.h"
+
+#include <fmt/core.h>
+
+#include "character/CharacterIds.h"
+#include "character/PatientRules.h"
+#include "engine/Actions.h"
+#include "frame/Globals.h"
+
+namespace wardrun {
+namespace {
+
+constexpr BarShape kDrainingDown{.midpoint = {1, 0}, .changeRate = {0, 1}};
+constexpr float kFirstStepScale = 0.48;
+
+struct HeadPlace {
+  Vec2 standing;
+  Vec2 sitting;
+};
+
+// By patient type.
+// clang-format off
+constexpr HeadPlace kHeadPlaces[] = {
+    {{-40, -50}, {-20, -40}},
+    {{-30, -40}, {-20, -30}},
+    {{-25, -50}, {-20, -50}},
+    {{-25, -50}, {-20, -50}},
+    {{-30, -60}, {-20, -60}},
+    {{-30, -70}, {-20, -60}},
+    {{-25, -70}, {-20, -60}},
+    {{-30, -60}, {-20, -50}},
+};
+
+std::optional<Vec2> placeAt(CharacterType type, int angle) {
+  const HeadPlace& place = kHeadPlaces[static_cast<int>(type) - 1];
+  switch (angle) {
+    case kFrontAngle:                                      return place.standing;
+    case kBackAngle:        case kRightAngle:              return Vec2{-30, -40};
+    case kLeftAngle:                                       return Vec2{-30, -50};
+    case kSittingAngle:                                    return place.sitting;
+    case kSittingSideAngle: case kSittingSideMirroredAngle:
+    case kCrossAngle:       case kCrossMirroredAngle:      return Vec2{-40, -90};
+    case kLyingAngle:       case kLyingMirroredAngle:      return Vec2{-150, -140};
+    default:                                               return std::nullopt;
+  }
+}
+// clang-format on
+
+std::string fillPicture(std::string_view suffix, Mood mood) {
+  return fmt::format("PA_ThinkingPopupTopFill{}{}.png", suffix, mood == Mood::kNormal ? "" : "Red");
+}
+
+}  // namespace
+
+HeadLayer::HeadLayer(float patienceTime) : patienceTime_(patienceTime) {
+  bubbles_ = {addBubble("", {29, 185}, {0, 6}),
+              addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155}, {5, 0})};
+  useSideBubble(false);
+  if (!isHintAvailable) drain(kFullPatience, patienceTime_);
+}
+
+HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position, Vec2 stepOffset) {
+  Sprite* cloud =
+      add(sprite(fmt::format("PA_ThinkingPopupTop{}.png", suffix)).at(position).anchored(0.5, 0));
+  const std::string fill = fillPicture(suffix, Mood::kNormal);
+  return {cloud, cloud->add(progressBar(fill, kDrainingDown, kFullPatience).at(cloud->centre())),
+          cloud->add(sprite().at(cloud->centre() + stepOffset).scaled(kFirstStepScale)), suffix};
+}
+
+void HeadLayer::follow(CharacterType type, int angle) {
+  setPosition(placeAt(type, angle).value_or(position()));
+}
+
+void HeadLayer::useSideBubble(bool side) {
+  bubbles_[0].cloud->setVisible(!side);
+  bubbles_[1].cloud->setVisible(side);
+}
+
+void HeadLayer::showStep(const StepPicture& picture) {
+  for (const Bubble& bubble : bubbles_) {
+    bubble.step->setPicture(picture.name);
+    if (picture.scale) bubble.step->setScale(*picture.scale);
+  }
+}
+
+void HeadLayer::showMood(Mood mood) {
+  for (const Bubble& bubble : bubbles_) {
+    bubble.bar->setPicture(fillPicture(bubble.suffix, mood));
+    bubble.cloud->stopAllActions();
+    bubble.cloud->setRotation(0);
+    if (mood == Mood::kAngry) bubble.cloud->run(forever(rotateTo(0.1, -1), rotateTo(0.1, 1)));
+  }
+}
+
+void HeadLayer::raisePatience(float percent) {
+  stopPatience();
+  if (isHintAvailable) return;
+  drain(patience() + percent, secondsAfterRaise(patienceTime_, patience(), percent));
+}
+
+void HeadLayer::stopPatience() {
+  // A raise that has not shown yet must survive a pause or a resume in the same tick.
+  const float left = std::exchange(unshownPatience_, std::nullopt).value_or(patience());
+  for (const Bubble& bubble : bubbles_) {
+    bubble.bar->stopAllActions();
+    bubble.bar->setPercentage(left);
+  }
+}
+
+void HeadLayer::drain(float from, float seconds) {
+  unshownPatience_ = from;
+  for (const Bubble& bubble : bubbles_) bubble.bar->run(progressFromTo(seconds, from, 0));
+  bubbles_[0].bar->run(call([this] { unshownPatience_.reset(); }));
+}
+
+}  // namespace wardrun
