@@ -5,6 +5,8 @@
 #include <set>
 #include <sstream>
 
+#include "tools/bake/People.h"
+
 namespace wardrun::bake {
 namespace {
 
@@ -258,9 +260,13 @@ double designSize(pugi::xml_node picture, const char* side, const fs::path& shee
 
 }  // namespace
 
+std::string standAlone(pugi::xml_node picture, const Drawing& sheet, Drawings& drawings) {
+  return Cutter(sheet, drawings).cut(picture);
+}
+
 std::vector<Picture> cutPictures(const fs::path& sheet, Drawings& drawings) {
   const Drawing& drawing = drawings.open(sheet);
-  std::vector<Picture> pictures;
+  std::vector<Picture> pictures = cutPerson(sheet, drawings);
   for (const pugi::xpath_node& found : drawing.document.select_nodes("//*[@data-file]")) {
     const pugi::xml_node element = found.node();
     const std::string name = element.attribute("data-file").value();
@@ -273,7 +279,7 @@ std::vector<Picture> cutPictures(const fs::path& sheet, Drawings& drawings) {
     }
     pictures.push_back({name, sheet, designSize(element, "width", sheet),
                         designSize(element, "height", sheet),
-                        Cutter(drawing, drawings).cut(element)});
+                        standAlone(element, drawing, drawings)});
   }
   return pictures;
 }

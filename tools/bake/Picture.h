@@ -15,6 +15,9 @@ struct Picture {
   std::string svg;
 };
 
+// A `Picture::svg` for an `<svg>` element whose links count from `sheet`.
+std::string standAlone(pugi::xml_node picture, const Drawing& sheet, Drawings& drawings);
+
 // A file without pictures, such as the shared symbols, gives none.
 std::vector<Picture> cutPictures(const fs::path& sheet, Drawings& drawings);
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "tools/bake/Bakery.h"
+#include "tools/bake/CastSheet.h"
 #include "tools/bake/Preview.h"
 
 namespace wardrun::bake {
@@ -11,9 +12,11 @@ namespace {
 
 constexpr const char* kUsage = R"(usage: wardrun-bake ART FILES OUT [NAME=FILE]...
        wardrun-bake --preview SHEET PNG [SCALE]
+       wardrun-bake --cast FOLDER PNG [SCALE]
 
 The first form fills the folder OUT with the pictures of the sheets under ART, the files under
-FILES, and each FILE under its NAME. The second draws one sheet's pictures with their names.
+FILES, and each FILE under its NAME. The second draws one sheet's pictures with their names, and
+the third every view of the characters whose sheets are in FOLDER.
 )";
 
 int usage() {
@@ -21,10 +24,10 @@ int usage() {
   return 2;
 }
 
-int preview(std::span<const std::string> arguments) {
+int preview(decltype(writePreview) write, std::span<const std::string> arguments) {
   const double scale = arguments.size() > 2 ? std::atof(arguments[2].c_str()) : 1;
   if (arguments.size() > 3 || !(scale > 0)) return usage();
-  writePreview(arguments[0], arguments[1], scale);
+  write(arguments[0], arguments[1], scale);
   return 0;
 }
 
@@ -47,7 +50,9 @@ int gather(std::span<const std::string> arguments) {
 
 int run(std::span<const std::string> arguments) {
   if (arguments.size() < 3) return usage();
-  return arguments[0] == "--preview" ? preview(arguments.subspan(1)) : gather(arguments);
+  if (arguments[0] == "--preview") return preview(writePreview, arguments.subspan(1));
+  if (arguments[0] == "--cast") return preview(writeCastSheet, arguments.subspan(1));
+  return gather(arguments);
 }
 
 }  // namespace

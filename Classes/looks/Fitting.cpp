@@ -1,0 +1,193 @@
+#include "looks/Fitting.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace wardrun {
+namespace {
+
+using enum Anatomy;
+
+// In the drawings' units: see art/characters/README.md.
+constexpr float kDrawnTorsoLength = 67;
+constexpr float kChildGirth = 0.87f;
+constexpr Vec2 kMouth{15, -15};
+constexpr Vec2 kForehead{22, -44};
+
+constexpr Vec2 kShadowPoint{0, 6};
+constexpr Vec2 kCuffPosition{117, 153};
+
+// The room that a drawing has round its joint. A limb's bone adds to the height.
+Rect roomFor(Anatomy anatomy) {
+  switch (anatomy) {
+      // clang-format off
+    case kHips: case kLeftHip:       return {-30, 44, 60, 46};
+    case kTorso: case kTrim:         return {-26, -9, 52, 66};
+    case kEyelids:                   return {-20, -36, 48, 20};
+    case kEar:                       return {-22, -32, 16, 16};
+    case kUpperArm:                  return {-10, -9, 20, 18};
+    case kForearm:                   return {-8, -8, 16, 16};
+    case kHand:                      return {-9, -7, 20, 25};
+    case kThigh: case kShin:         return {-11, -9, 22, 20};
+    case kFoot:                      return {-14, -6, 34, 20};
+    default:                         return {-46, -80, 92, 84};
+      // clang-format on
+  }
+}
+
+// Who paints what has no picture of its own.
+constexpr std::pair<Anatomy, Anatomy> kHosts[] = {
+    {kHips, kTorso}, {kBackHair, kSkull}, {kSkull, kHair}, {kHair, kSkull}};
+
+Vec2 downTilted(float degrees) {
+  return {std::sin(toRadians(degrees)), -std::cos(toRadians(degrees))};
+}
+
+Transform boneAt(Vec2 joint, Vec2 direction, Vec2 scale) {
+  const Vec2 down = direction / direction.length();
+  return {-down.y * scale.x, down.x * scale.x, down.x * scale.y,
+          down.y * scale.y,  joint.x,          joint.y};
+}
+
+Rect joined(const Rect& a, const Rect& b) {
+  const float x = std::min(a.x, b.x);
+  const float y = std::min(a.y, b.y);
+  return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
+// Widens a span until its anchor falls on the joint, so that the piece turns about that. An anchor
+// on the edge cannot: the piece then turns about its edge.
+void padRoundJoint(float& start, float& size, float anchor, float joint) {
+  if (anchor <= 0 || anchor >= 1) return;
+  size = std::ceil(std::max((joint - start) / anchor, (start + size - joint) / (1 - anchor)));
+  start = joint - anchor * size;
+}
+
+class Fitter {
+ public:
+  explicit Fitter(const Draft& draft)
+      : rig_(draft.rig()),
+        skeleton_(skeletonOf(draft.figure().stature, rig_.view)),
+        girth_(draft.figure().stature == Stature::kChild ? kChildGirth : 1) {
+    const Figure& figure = draft.figure();
+    toRoot_ = {.a = figure.mirrored ? -figure.size : figure.size,
+               .d = figure.size,
+               .tx = rig_.rootSize.width / 2 + figure.shift.x,
+               .ty = figure.shift.y};
+  }
+
+  ViewRig fit() {
+    for (Piece& piece : rig_.pieces) {
+      layOnBone(piece);
+      piece.box = boxOf(piece);
+      const Rect parent = piece.parent ? rig_.find(*piece.parent)->box : Rect{};
+      piece.position = {piece.box.x + piece.anchor.x * piece.box.width - parent.x,
+                        piece.box.y + piece.anchor.y * piece.box.height - parent.y};
+    }
+    return rig_;
+  }
+
+ private:
+  void layOnBone(Piece& piece) const {
+    const Vec2 spine = skeleton_.pelvis - skeleton_.neck;
+    const Transform head = boneAt(skeleton_.neck, downTilted(skeleton_.headTilt), {1, 1});
+    const auto pointAt = [](Vec2 point) { return Transform{.tx = point.x, .ty = point.y}; };
+    if (isLimb(piece.anatomy)) {
+      layLimb(piece);
+    } else if (piece.slot == Slot::kShadow) {
+      piece.bone = toRoot_ * pointAt(kShadowPoint);
+    } else if (piece.slot == Slot::kPressureCuff) {
+      piece.bone = pointAt(kCuffPosition);
+    } else if (piece.anatomy == kProp) {
+      piece.bone = toRoot_ * head * pointAt(piece.slot == Slot::kIceBag ? kForehead : kMouth);
+    } else if (isOnTorso(piece.anatomy)) {
+      piece.bone =
+          toRoot_ * boneAt(skeleton_.neck, spine, {girth_, spine.length() / kDrawnTorsoLength});
+    } else {
+      piece.bone = toRoot_ * head;
+    }
+  }
+
+  void layLimb(Piece& piece) const {
+    const int index = static_cast<int>(*piece.slot) - static_cast<int>(Limb::kLeftArm);
+    const int segment = index % 3;
+    const bool isRight = index / 3 % 2 == 1;
+    const bool isArm = piece.anatomy <= kHand;
+    const Limb left = isArm ? Limb::kLeftArm : Limb::kLeftLeg;
+    const Limb right = isArm ? Limb::kRightArm : Limb::kRightLeg;
+
+    const Skeleton& s = skeleton_;
+    auto joints = isArm ? std::array{s.shoulder, s.elbow, s.wrist, s.wrist * 2 - s.elbow}
+                        : std::array{s.hip, s.knee, s.ankle, s.ankle + downTilted(s.footTilt)};
+    // Without a middle picture the limb is one stiff piece.
+    if (segment < 2 && rig_.find(slotOf(isRight ? right : left, 1))->picture.empty()) {
+      if (segment == 1) joints = {joints[0], joints[2], joints[3]};
+      if (segment == 0) joints[1] = joints[2];
+    }
+
+    Transform side;
+    if (!isInProfile(rig_.view)) {
+      side.a = isRight ? -1 : 1;
+    } else if (isRight != (rig_.find(slotOf(right, 0))->z >= rig_.find(slotOf(left, 0))->z)) {
+      side = {.tx = s.farSide.x, .ty = s.farSide.y};
+    }
+    const Vec2 along = joints[segment + 1] - joints[segment];
+    piece.bone = toRoot_ * side * boneAt(joints[segment], along, {girth_, girth_});
+    piece.length = segment < 2 ? along.length() / girth_ : 0;
+  }
+
+  Rect boxOf(Piece& piece) {
+    const Vec2 joint = piece.bone.apply(Vec2{});
+    if (piece.anatomy == kProp || piece.picture.empty()) return {joint.x, joint.y, 0, 0};
+
+    piece.layers = layersOf(piece.anatomy);
+    Rect room = roomFor(piece.anatomy);
+    for (Anatomy layer : piece.layers) room = joined(room, roomFor(layer));
+    room.height += piece.length;
+    Rect box = piece.bone.apply(room);
+    box.width = std::ceil(box.width);
+    box.height = std::ceil(box.height);
+    const bool turns =
+        isLimb(piece.anatomy) || (piece.slot && !piece.parent && !isOnTorso(piece.anatomy));
+    if (turns) {
+      padRoundJoint(box.x, box.width, piece.anchor.x, joint.x);
+      padRoundJoint(box.y, box.height, piece.anchor.y, joint.y);
+    }
+
+    // A picture that two pieces share is cut for the first.
+    const Rect fromJoint{box.x - joint.x, box.y - joint.y, box.width, box.height};
+    const Rect cut = cuts_.try_emplace(piece.picture, fromJoint).first->second;
+    return {joint.x + cut.x, joint.y + cut.y, cut.width, cut.height};
+  }
+
+  std::vector<Anatomy> layersOf(Anatomy own) const {
+    std::vector<Anatomy> layers{own};
+    for (const auto& [guest, host] : kHosts) {
+      const auto paintsGuest = [&](const Piece& piece) {
+        return piece.anatomy == guest && !piece.picture.empty();
+      };
+      if (host == own && std::ranges::none_of(rig_.pieces, paintsGuest)) layers.push_back(guest);
+    }
+    std::ranges::sort(layers);
+    return layers;
+  }
+
+  static bool isOnTorso(Anatomy anatomy) {
+    return anatomy == kHips || anatomy == kLeftHip || anatomy == kTorso || anatomy == kTrim;
+  }
+
+  ViewRig rig_;
+  const Skeleton& skeleton_;
+  float girth_;
+  Transform toRoot_;
+  std::map<std::string, Rect> cuts_;
+};
+
+}  // namespace
+
+ViewRig fitted(const Draft& draft) {
+  return Fitter(draft).fit();
+}
+
+}  // namespace wardrun
