@@ -8,7 +8,9 @@
 #include <utility>
 
 #include "engine/Resources.h"
+#include "hospital/LevelSetup.h"
 #include "tools/play/Command.h"
+#include "tools/play/LevelCommand.h"
 #include "tools/play/Look.h"
 
 namespace wardrun {
@@ -79,6 +81,17 @@ Json shot(Driver& driver, const Arguments& arguments) {
   return Json::object();
 }
 
+Json level(Driver& driver, const Arguments& arguments) {
+  const int hospital = arguments.integer(0, kGeneral, kSurgery);
+  const int number = arguments.integer(1, 1, kLevelCount);
+  const int powerUp = arguments.count() > 2 ? arguments.integer(2, kNoPowerUp, kPowerUpCount) : 0;
+  openLevelIntro(driver, hospital, number, static_cast<PowerUpId>(powerUp));
+  return {{"patients", PatientActivity},
+          {"coinTarget", LevelCoinTarget},
+          {"seconds", LevelTotalSeconds},
+          {"goal", LevelGoalSelected}};
+}
+
 struct Command {
   std::string_view name;
   std::size_t leastArguments;
@@ -99,6 +112,7 @@ constexpr Command kCommands[] = {
     {"set",       2, 2, set},
     {"tree",      0, 0, tree},
     {"shot",      1, 1, shot},
+    {"level",     2, 3, level},
     {"monkey",    1, 1, forSeconds<&Driver::monkey>},
 };
 // clang-format on
