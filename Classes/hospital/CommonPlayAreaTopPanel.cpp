@@ -61,8 +61,8 @@ CommonPlayAreaTopPanel::CommonPlayAreaTopPanel() {
 
   strip->add(sprite("PA_TopPanel_CustomerBGPanel.png").at(66, 53).z(2));
   Sprite* patients = strip->add(sprite("PA_TopPanel_CustomerBG.png").at(63, 59).z(2));
-  servedLabel_ = patients->add(label("00/", kPatientsStyle).at(19, -9).anchored(1, 0.5));
-  targetLabel_ = patients->add(label("00", kPatientsStyle).at(19, -9).anchored(0, 0.5));
+  servedLabel_ = patients->add(label("00/", kPatientsStyle).at(25, -9).anchored(1, 0.5));
+  targetLabel_ = patients->add(label("00", kPatientsStyle).at(25, -9).anchored(0, 0.5));
 
   Sprite* clock = strip->add(sprite("PA_TopPanel_TimerBG.png").at(508, 56).z(2));
   minutesLabel_ = clock->add(label("00:", kTimeStyle).at(38, 30).anchored(1, 0.5));

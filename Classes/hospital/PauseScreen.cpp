@@ -24,7 +24,7 @@ Build<T> slidingIn(Build<T> piece, double wait, Vec2 offset = kFromBelow) {
   return std::move(piece).at(spot + offset);
 }
 
-void addCaption(Node* button, std::string_view text, Vec2 position, Size box = {157, 70}) {
+void addCaption(Node* button, std::string_view text, Vec2 position, Size box = {150, 58}) {
   const LabelStyle style{.font = Font::kDisplay, .size = 60, .box = box, .outline = {kBlack, 1}};
   button->add(label(MultiLanguage(text), style).at(position));
 }
