@@ -12,6 +12,7 @@
 #include "tools/play/Command.h"
 #include "tools/play/LevelCommand.h"
 #include "tools/play/Look.h"
+#include "tools/play/autoplay/Autoplay.h"
 
 namespace wardrun {
 namespace {
@@ -92,6 +93,16 @@ Json level(Driver& driver, const Arguments& arguments) {
           {"goal", LevelGoalSelected}};
 }
 
+Json playLevel(Driver& driver, const Arguments& /*arguments*/) {
+  const std::optional<LevelOutcome> outcome = autoplay(driver);
+  if (!outcome) throw CommandError("there is no level to play, or it did not end");
+  return {{"won", outcome->won},
+          {"stars", outcome->stars},
+          {"served", outcome->served},
+          {"patients", outcome->patients},
+          {"seconds", outcome->seconds}};
+}
+
 struct Command {
   std::string_view name;
   std::size_t leastArguments;
@@ -114,6 +125,7 @@ constexpr Command kCommands[] = {
     {"shot",      1, 1, shot},
     {"level",     2, 3, level},
     {"monkey",    1, 1, forSeconds<&Driver::monkey>},
+    {"autoplay",  0, 0, playLevel},
 };
 // clang-format on
 

@@ -83,7 +83,7 @@ constexpr Vec2 kCashSpots[] = {
 
 constexpr Treatment kTreatments[] = {
     // activity       station       tool     work
-    {kBraces,         kYellowChair, 0,       Work::kMiniGame, "BracesSurgery"},
+    {kBraces,         kYellowChair, 0,       Work::kMiniGame, MiniGameId::kBraces},
     {kCrackFill,      kYellowChair, 1,       Work::kMedicine},
     {kFracturedTooth, kYellowChair, kNoTool, Work::kMedicine},
     {kMedicine1,      kYellowChair, 3,       Work::kMedicine},
@@ -92,7 +92,7 @@ constexpr Treatment kTreatments[] = {
     {kWhitening3,     kPurpleChair, 7,       Work::kScrub},
     {kMouthFreshener, kPurpleChair, 4,       Work::kScrub},
     {kMedicine2,      kPurpleChair, 11,      Work::kMedicine},
-    {kCrackPuzzle,    kPinkChair,   kNoTool, Work::kMiniGame, "TeethPuzzlePopup"},
+    {kCrackPuzzle,    kPinkChair,   kNoTool, Work::kMiniGame, MiniGameId::kTeethPuzzle},
     {kGumDisease,     kPinkChair,   kNoTool, Work::kScrub},
     {kTonsils,        kPinkChair,   9,       Work::kScrub},
     {kMedicine3,      kPinkChair,   8,       Work::kMedicine},

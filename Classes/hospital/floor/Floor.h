@@ -20,13 +20,14 @@
 #include "hospital/floor/ToolStorage.h"
 #include "hospital/floor/ToolTable.h"
 #include "hospital/floor/Treatments.h"
+#include "minigames/MiniGameHost.h"
 
 namespace wardrun {
 
 class CommonPlayAreaTopPanel;
 class Graph;
 
-class Floor : public Screen, public CharacterFloor, public LevelFloor {
+class Floor : public Screen, public CharacterFloor, public LevelFloor, public MiniGameHost {
  public:
   static constexpr int kDoctorTag = 1001;
 
@@ -57,7 +58,7 @@ class Floor : public Screen, public CharacterFloor, public LevelFloor {
   void TimerOverCallback() override { referee_.noteTimeOver(); }
   void CharacterReachCallback(Character& character) override;
   void AddAppriciationCoin(int coins, Vec2 position, int word) override;
-  void ActivityDoneCallBack(int stationKind, int stationIndex);
+  void ActivityDoneCallBack(int stationKind, int stationIndex) override;
 
  protected:
   explicit Floor(const FloorPlan& plan);

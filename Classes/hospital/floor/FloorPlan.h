@@ -9,6 +9,7 @@
 #include "character/CharacterIds.h"
 #include "engine/Geometry.h"
 #include "frame/HospitalData.h"
+#include "minigames/MiniGameId.h"
 
 namespace wardrun {
 
@@ -110,7 +111,7 @@ struct Treatment {
   int stationKind;
   int tool;  // the index of its tool place
   Work work;
-  std::string_view game;
+  MiniGameId game{};
 };
 
 struct ToolPlace {

@@ -123,10 +123,10 @@ constexpr Treatment kTreatments[] = {
     // activity      station       tool     work
     {kFeverCheck,    kBed,         0,       Work::kThermometer},
     {kFeverBag,      kBed,         1,       Work::kIceBag},
-    {kHeadInjury,    kBed,         9,       Work::kMiniGame, "GH_PP_HeadInjury"},
-    {kEarCheck,      kBed,         10,      Work::kMiniGame, "GH_PP_EarCheck"},
-    {kHeartBeat,     kBed,         11,      Work::kMiniGame, "GH_PP_HeartBeat"},
-    {kNoseSurgery,   kBed,         10,      Work::kMiniGame, "GH_PP_NoseSurgery"},
+    {kHeadInjury,    kBed,         9,       Work::kMiniGame, MiniGameId::kHeadInjury},
+    {kEarCheck,      kBed,         10,      Work::kMiniGame, MiniGameId::kEarCheck},
+    {kHeartBeat,     kBed,         11,      Work::kMiniGame, MiniGameId::kHeartBeat},
+    {kNoseSurgery,   kBed,         10,      Work::kMiniGame, MiniGameId::kNoseSurgery},
     {kBloodPressure, kPinkChair,   8,       Work::kBloodPressure},
     {kMedicine1,     kPinkChair,   3,       Work::kQuickMedicine},
     {kMedicine2,     kPinkChair,   4,       Work::kQuickMedicine},
@@ -135,7 +135,7 @@ constexpr Treatment kTreatments[] = {
     {kMedicine5,     kPinkChair,   7,       Work::kQuickMedicine},
     {kInjection,     kPinkChair,   2,       Work::kInjection},
     {kPimpleRemoval, kPinkChair,   10,      Work::kInjection},
-    {kBloodTest,     kYellowChair, kNoTool, Work::kMiniGame, "GH_PP_BloodCheck"},
+    {kBloodTest,     kYellowChair, kNoTool, Work::kMiniGame, MiniGameId::kBloodCheck},
 };
 
 constexpr Hole kAtBed         = {{323, 469},  {0.95, 0.5}};

@@ -18,6 +18,7 @@ class Referee {
   void notePatientLost();
   void noteToolThrownAway();
 
+  bool isTimeOver() const { return !levelRunning_; }
   bool isOver() const { return over_; }
 
  private:

@@ -132,18 +132,18 @@ constexpr Treatment kTreatments[] = {
     {kBandAid,         kPurpleChair, 0,       Work::kScrub},
     {kPurpleChairCare, kPurpleChair, 9,       Work::kScrub},
     {kHeartBeat,       kPurpleChair, 7,       Work::kScrub},
-    {kHandSurgery,     kPurpleChair, 2,       Work::kMiniGame, "LH_PP_HandSurgery"},
+    {kHandSurgery,     kPurpleChair, 2,       Work::kMiniGame, MiniGameId::kHandSurgery},
     {kLegPlaster,      kPinkChair,   1,       Work::kScrub},
     {kInjection,       kPinkChair,   5,       Work::kScrub},
     {kMedicine,        kPinkChair,   6,       Work::kScrub},
     {kPinkChairCare,   kPinkChair,   10,      Work::kScrub},
-    {kHandPlaster,     kPinkChair,   1,       Work::kMiniGame, "LH_PP_HandPlaster"},
+    {kHandPlaster,     kPinkChair,   1,       Work::kMiniGame, MiniGameId::kHandPlaster},
     {kBloodPressure,   kBed,         8,       Work::kBloodPressure},
     {kGlucoseCheck,    kBed,         11,      Work::kStandBy},
-    {kKneeSurgery,     kBed,         kNoTool, Work::kMiniGame, "LH_PP_KneeSurgery"},
-    {kLegSurgery,      kBed,         4,       Work::kMiniGame, "LH_PP_LegSurgery"},
+    {kKneeSurgery,     kBed,         kNoTool, Work::kMiniGame, MiniGameId::kKneeSurgery},
+    {kLegSurgery,      kBed,         4,       Work::kMiniGame, MiniGameId::kLegSurgery},
     {kLegXray,         kRoundChair,  3,       Work::kScrub},
-    {kHandXray,        kRoundChair,  kNoTool, Work::kMiniGame, "LH_PP_HandXray"},
+    {kHandXray,        kRoundChair,  kNoTool, Work::kMiniGame, MiniGameId::kHandXray},
 };
 
 constexpr Hole kAtPurpleChair = {{355, 331},  {0.38, 0.6}};

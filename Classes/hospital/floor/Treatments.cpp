@@ -26,6 +26,11 @@ const Treatment* Treatments::dueAt(const Station& station) const {
                                : floor_.plan().treatment(station.details().customerActivity);
 }
 
+float Treatments::secondsFor(const Treatment& timed) const {
+  return timed.work == Work::kQuickMedicine ? kQuickMedicineSeconds
+                                            : floor_.activitySeconds(timed.stationKind);
+}
+
 void Treatments::callDoctor(Station& station) {
   Vec2 place = station.spot().doctor;
   if (const auto offset = floor_.plan().doctorOffset) {
@@ -56,9 +61,7 @@ void Treatments::begin(Station& station) {
   patient.hideHeadLayer();
   if (treatment.work == Work::kMiniGame) return openMiniGame(treatment, patient);
 
-  const float seconds = treatment.work == Work::kQuickMedicine
-                            ? kQuickMedicineSeconds
-                            : floor_.activitySeconds(station.kind());
+  const float seconds = secondsFor(treatment);
   animate(treatment, patient, seconds);
   doctor.run(after(seconds, [this] { complete(); }));
 }

@@ -19,6 +19,9 @@ class Treatments {
   const Treatment* dueAt(const Station& station) const;
   // Where she is treating somebody, or null.
   const Station* current() const { return station_; }
+  bool isMiniGameOpen() const { return static_cast<bool>(miniGame_); }
+
+  float secondsFor(const Treatment& timed) const;
 
   void callDoctor(Station& station);
   // She has come, and starts if she has the tool.
