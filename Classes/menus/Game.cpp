@@ -3,6 +3,8 @@
 #include "engine/Actions.h"
 #include "engine/Store.h"
 #include "frame/GameDelegate.h"
+#include "menus/HospitalSelectionScreen.h"
+#include "menus/LevelScreen.h"
 #include "menus/Mainscreen.h"
 
 namespace wardrun {
@@ -27,7 +29,9 @@ void Game::enterForeground() {
   store().commit();
 }
 
-Build<Scene> Game::createScene(SceneId /*id*/) {
+Build<Scene> Game::createScene(SceneId id) {
+  if (id == SceneId::kHospitalSelection) return sceneWith<HospitalSelectionScreen>();
+  if (id == SceneId::kLevelMap) return sceneWith<LevelScreen>();
   return sceneWith<Mainscreen>();
 }
 

@@ -1,0 +1,245 @@
+#include "menus/LevelScreen.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/Texture.h"
+#include "frame/DailyCounters.h"
+#include "frame/Progress.h"
+#include "frame/Translation.h"
+#include "frame/demoClass.h"
+#include "menus/EnergyClock.h"
+#include "menus/InsufficientGems.h"
+#include "menus/LevelRewards.h"
+#include "menus/LevelThumb.h"
+#include "menus/PowerUp.h"
+#include "menus/TopPanel.h"
+
+namespace wardrun {
+namespace {
+
+constexpr int kThumbsInRow = 5;
+constexpr int kThumbsOnPage = 10;
+constexpr int kLastPage = kLevelCount / kThumbsOnPage - 1;
+constexpr int kDimmed = 150;
+constexpr int kTopPanelZ = 10000;
+constexpr float kWidth = kWindowSize.width;
+
+Vec2 thumbPosition(int index) {
+  const int column = index % kThumbsInRow;
+  const int row = index % kThumbsOnPage / kThumbsInRow;
+  const int page = index / kThumbsOnPage;
+  return {200 + 180 * column + kWidth * page, kWindowCentre.y + 115 - 230 * row};
+}
+
+Sprite* addExclamationMark(Node* button, Vec2 position) {
+  Sprite* mark = button->add(sprite("EscalationMark.png").at(position).hidden());
+  mark->run(forever(scaleTo(0.3, 1.1), scaleTo(0.3, 1)));
+  return mark;
+}
+
+void openLeaderboard() {
+  if (!isSignIn) {
+    demoClass::signIn();
+    return;
+  }
+  const std::string& id = LeaderboardId[Running_View - 1];
+  demoClass::submitScore(getLevelReach(), id);
+  demoClass::showLeaderboard(id);
+}
+
+}  // namespace
+
+LevelScreen::LevelScreen()
+    : MenuScreen({.analyticsName = "wardrun : LevelScreen",
+                  .scene = SceneId::kLevelMap,
+                  .parentScene = SceneId::kHospitalSelection,
+                  .topPanelZ = kTopPanelZ}) {
+  clearTextureCache();
+  demoClass::Show_Banner();
+  setScreen(SubScreen::kMainView);
+  addButtons();
+  checkDailyChallengeCompleted();
+  createPlayArea();
+  // TODO: add the achievements popup, which the map keeps
+
+  if (isReplayLevel) {
+    lockTaps(0.5);
+    run(call([this] { enter(SubScreen::kPowerUps); }));
+  } else {
+    scheduleMainView();
+  }
+  DisableTouch();
+  scheduleOnce("DailyRewardCallback", 1, [this] { DailyRewardCallback(); });
+}
+
+void LevelScreen::addButtons() {
+  homeButton_ = add(sprite("CommonHome.png").at(50, kButtonRowY));
+  Sprite* achievements = addPopupButton(sprite("AchivementBtn.png").at(140, kButtonRowY), kOffTop,
+                                        SubScreen::kAchievements);
+  achievementMark_ = addExclamationMark(achievements, {74, 14});
+  addPopupButton(sprite("LanguageSelection_thumb.png").at(50, 500).z(10), kOffLeft,
+                 SubScreen::kLanguage);
+  leaderboardButton_ = addSliding(sprite("LeaderBoard_thumb.png").at(50, 410).z(10), kOffLeft);
+  addPopupButton(sprite("SettingPopup_thumb.png").at(230, kButtonRowY), kOffTop,
+                 SubScreen::kSettings);
+  addDailyChallengeButton();
+  addPopupButton(sprite("UpgradeBTN.png").at(kWidth - 50, 490), {550, 0}, SubScreen::kUpgrades);
+}
+
+void LevelScreen::addDailyChallengeButton() {
+  Sprite* button =
+      addPopupButton(sprite("DailyChallenge_thumb.png").anchored(1, 0.5).at(kWidth, 595), kOffRight,
+                     SubScreen::kDailyChallenge);
+  button->add(sprite("UpgradeRays.png").at(34, 39).scaled(0.5).z(-1))
+      ->run(forever(rotateBy(5, 360)));
+  challengeMark_ = addExclamationMark(button, {8, 11});
+  button->add(
+      label(MultiLanguage("Daily Challenges"), {.size = 40, .color = {121, 0, 7}, .box = {110, 67}})
+          .at(139, 41));
+}
+
+void LevelScreen::createPlayArea() {
+  const float middle = kWindowCentre.y;
+  nextArrow_ =
+      addSliding(sprite("LevelNext.png").anchored(0, 0.5).at(kWidth - 90, middle).z(2), kOffRight);
+  previousArrow_ =
+      addSliding(sprite("LevelPrev.png").anchored(1, 0.5).at(90, middle).z(2), kOffLeft);
+
+  const int justWon = getWhichLevelStarEffect();
+  setWhichLevelStarEffect(kNoStarEffect);
+  for (int index = 0; index < kLevelCount; ++index) {
+    thumbs_.push_back(
+        mainLayer_->add(make<LevelThumb>(index + 1, index == justWon).at(thumbPosition(index))));
+  }
+
+  Sprite* plate =
+      addSliding(sprite("LevelTotalStarBG.png").at(kWindowCentre + Vec2{0, 245}).z(10), {0, 1000});
+  plate->add(
+      label(fmt::format("{}/90", getShopStar(Running_View)), {.size = 28, .outline = {kBlack, 2}})
+          .at(plate->centre() + Vec2{25, 0}));
+}
+
+void LevelScreen::DailyRewardCallback() {
+  if (const int reach = getLevelReach(); isSurpriseWaiting(reach)) {
+    giveLevelSurprise(reach);
+    thumbs_[reach]->hideSurpriseBox();
+    // TODO: showOverlay(the surprise gift at z kTopPanelZ)
+  }
+  EnableTouch();
+}
+
+void LevelScreen::checkDailyChallengeCompleted() {
+  bool claimable = false;
+  for (int slot = 0; slot < kChallengeSlots; ++slot) claimable |= isChallengeClaimable(slot);
+  challengeMark_->setVisible(claimable);
+}
+
+void LevelScreen::returnToMainView() {
+  checkDailyChallengeCompleted();
+  setPage(std::clamp(getLevelReach() / kThumbsOnPage, 0, kLastPage));
+  MenuScreen::returnToMainView();
+}
+
+void LevelScreen::enter(SubScreen id) {
+  switch (id) {
+    case SubScreen::kPowerUps:
+      return showPopup(id, make<PowerUp>());
+    case SubScreen::kLevelIntro:
+      return showPopup(id, make<WelcomeScreen>());
+    case SubScreen::kUpgrades:
+      return showPopup(id, emptyPopup());  // TODO: the upgrade popup
+    case SubScreen::kAchievements:
+      return showPopup(id, emptyPopup());  // TODO: the kept popup's entry, and setScreen(id)
+    case SubScreen::kDailyChallenge:
+      return showPopup(id, emptyPopup());  // TODO: the daily challenges
+    default:
+      return MenuScreen::enter(id);
+  }
+}
+
+void LevelScreen::EnterWelcomePopup() {
+  ExitCurrentScreen();
+  enter(SubScreen::kLevelIntro);
+}
+
+void LevelScreen::ExitCurrentScreen() {
+  if (currentSubScreen() == SubScreen::kDailyChallenge) checkDailyChallengeCompleted();
+  // TODO: the kept achievements popup's exit, if it is current
+  MenuScreen::ExitCurrentScreen();
+}
+
+int LevelScreen::tagOf(SubScreen id) const {
+  // clang-format off
+  switch (id) {
+    case SubScreen::kUpgrades:       return 2020;
+    case SubScreen::kPowerUps:       return 3030;
+    case SubScreen::kLevelIntro:     return 4040;
+    case SubScreen::kShop:           return 5050;
+    case SubScreen::kAchievements:   return 6060;
+    case SubScreen::kDailyChallenge: return 7070;
+    case SubScreen::kLanguage:       return 8080;
+    case SubScreen::kSettings:       return 9090;
+    default:                         return kNoTag;
+  }
+  // clang-format on
+}
+
+Vec2 LevelScreen::mainLayerPosition() const {
+  return {-kWidth * page_, 0};
+}
+
+void LevelScreen::spendEnergy(int amount) {
+  topPanel().DecStoreToPanel(amount);
+}
+
+void LevelScreen::showNotEnoughEnergy(Node& intro) {
+  intro.add(make<InsufficientGems>(Currency::kEnergy));
+}
+
+void LevelScreen::setPage(int page) {
+  page_ = page;
+  previousArrow_->setOpacity(page > 0 ? kOpaque : kDimmed);
+  nextArrow_->setOpacity(page < kLastPage ? kOpaque : kDimmed);
+}
+
+bool LevelScreen::onTouchesBegan(Vec2 point) {
+  if (isLocked()) return true;
+  if (hitsIdle(homeButton_, point)) {
+    topPanel().clock().SaveTimer();
+    leaveByButton(homeButton_);
+    return true;
+  }
+  if (tapArrow(nextArrow_, 1, point) || tapArrow(previousArrow_, -1, point)) return true;
+  if (tapPopupButton(point) || tapLeaderboard(point)) return true;
+  tapThumb(point);
+  return true;
+}
+
+bool LevelScreen::tapArrow(Sprite* arrow, int step, Vec2 point) {
+  if (!hitsIdle(arrow, point) || arrow->opacity() != kOpaque) return false;
+  pressButton(arrow);
+  setPage(page_ + step);
+  mainLayer_->run(backInOut(moveBy(0.5, {-kWidth * step, 0})));
+  return true;
+}
+
+bool LevelScreen::tapLeaderboard(Vec2 point) {
+  if (!hitsIdle(leaderboardButton_, point)) return false;
+  pressButton(leaderboardButton_);
+  background_->run(after(0.5, openLeaderboard));
+  return true;
+}
+
+void LevelScreen::tapThumb(Vec2 point) {
+  for (LevelThumb* thumb : thumbs_) {
+    if (!thumb->isOpen() || !thumb->isHit(point)) continue;
+    celebrateChoice(*this, thumb);
+    WhichLevel = thumb->level();
+    openAfterTap(SubScreen::kPowerUps);
+    return;
+  }
+}
+
+}  // namespace wardrun

@@ -1,0 +1,56 @@
+// The level map of the current hospital: thirty thumbs on three pages, and the buttons that open
+// the popups around them. A thumb leads to the power-ups, and those to the level's intro.
+#pragma once
+
+#include <vector>
+
+#include "hospital/WelcomeScreen.h"
+#include "menus/MenuScreen.h"
+
+namespace wardrun {
+
+class LevelThumb;
+
+class LevelScreen : public MenuScreen, public LevelIntroOwner {
+ public:
+  LevelScreen();
+
+  void returnToMainView() override;
+  void enter(SubScreen id) override;
+  // Puts the intro of `WhichLevel` in place of whatever shows.
+  void EnterWelcomePopup();
+
+  void HideShowAchievementExclm(bool show) { achievementMark_->setVisible(show); }
+  void checkDailyChallengeCompleted();
+
+ private:
+  bool onTouchesBegan(Vec2 point) override;
+  void ExitCurrentScreen() override;
+  int tagOf(SubScreen id) const override;
+  Vec2 mainLayerPosition() const override;
+
+  void lockInput(double seconds) override { lockTaps(seconds); }
+  void spendEnergy(int amount) override;
+  void showNotEnoughEnergy(Node& intro) override;
+
+  void addButtons();
+  void addDailyChallengeButton();
+  void createPlayArea();
+  void DailyRewardCallback();
+  void setPage(int page);
+  bool tapArrow(Sprite* arrow, int step, Vec2 point);
+  bool tapLeaderboard(Vec2 point);
+  void tapThumb(Vec2 point);
+
+  // From 0.
+  int page_ = 0;
+  std::vector<LevelThumb*> thumbs_;
+  Sprite* homeButton_ = nullptr;
+  Sprite* leaderboardButton_ = nullptr;
+  Sprite* nextArrow_ = nullptr;
+  Sprite* previousArrow_ = nullptr;
+  Sprite* achievementMark_ = nullptr;
+  Sprite* challengeMark_ = nullptr;
+};
+
+}  // namespace wardrun
