@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/Store.h"
 #include "frame/Progress.h"
+#include "frame/StoredCount.h"
 
 namespace wardrun {
 namespace {
@@ -27,7 +30,8 @@ std::string HospitalOffer::picture(bool open) const {
 }
 
 int starTotal() {
-  return getShopStar(kGeneral) + getShopStar(kDentist) + getShopStar(kSurgery);
+  const int firstTwo = std::min(getShopStar(kGeneral) + getShopStar(kDentist), kLargestCount);
+  return firstTwo + getShopStar(kSurgery);
 }
 
 }  // namespace wardrun

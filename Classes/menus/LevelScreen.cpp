@@ -144,18 +144,14 @@ void LevelScreen::returnToMainView() {
 
 void LevelScreen::enter(SubScreen id) {
   switch (id) {
-    case SubScreen::kPowerUps:
-      return showPopup(id, make<PowerUp>());
-    case SubScreen::kLevelIntro:
-      return showPopup(id, make<WelcomeScreen>());
-    case SubScreen::kUpgrades:
-      return showPopup(id, emptyPopup());  // TODO: the upgrade popup
+    case SubScreen::kPowerUps: return showPopup(id, make<PowerUp>());
+    case SubScreen::kLevelIntro: return showPopup(id, make<WelcomeScreen>());
+    case SubScreen::kUpgrades: return showPopup(id, emptyPopup());  // TODO: the upgrade popup
     case SubScreen::kAchievements:
       return showPopup(id, emptyPopup());  // TODO: the kept popup's entry, and setScreen(id)
     case SubScreen::kDailyChallenge:
       return showPopup(id, emptyPopup());  // TODO: the daily challenges
-    default:
-      return MenuScreen::enter(id);
+    default: return MenuScreen::enter(id);
   }
 }
 

@@ -2,24 +2,14 @@
 
 #include <algorithm>
 
-#include "hospital/WelcomeScreen.h"
+#include "menus/LevelRewards.h"
+#include "menus/LevelScreen.h"
 
 namespace wardrun {
 namespace {
 
 constexpr double kLongestFade = 5;
 constexpr double kIntroEntrance = 1.2;
-
-class IntroStage : public Layer, public LevelIntroOwner {
- public:
-  IntroStage() { add(make<WelcomeScreen>()); }
-
-  void returnToMainView() override { goTo(SceneId::kLevelMap); }
-  void rebuild() override {}
-  void lockInput(double /*seconds*/) override {}
-  void spendEnergy(int amount) override { DECTools(amount); }
-  void showNotEnoughEnergy(Node& /*intro*/) override {}
-};
 
 }  // namespace
 
@@ -32,8 +22,12 @@ void openLevelIntro(Driver& driver, int hospital, int level, PowerUpId powerUp) 
   INCTools(std::max(kLevelEnergyCost - getTools(), 0));
   setPowerUpGoingToUse(powerUp);
   if (powerUp != kNoPowerUp) setPowerCount(powerUp, std::max(getPowerCount(powerUp), 1));
+  // A gift that is due would open over the intro.
+  if (isSurpriseWaiting(getLevelReach())) giveLevelSurprise(getLevelReach());
 
-  goTo(sceneWith<IntroStage>(), kNoFade);
+  Build<Scene> scene = make<Scene>();
+  scene->add(make<LevelScreen>())->EnterWelcomePopup();
+  goTo(std::move(scene), kNoFade);
   driver.waitUntil(settled, kLongestFade);
   driver.wait(kIntroEntrance);
 }
