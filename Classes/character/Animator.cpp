@@ -12,9 +12,17 @@ namespace {
 
 constexpr double kEyesOpenSeconds = 2;
 constexpr double kBlinkSeconds = 0.1;
+constexpr float kJointPlay = 1.5;
 
 bool isArm(Slot slot) {
   return slot >= Slot::kHandLeftUp && slot <= Slot::kHandRightDown;
+}
+
+// However far a clip pushes a forearm or a hand, it slides no further than its joint stays closed.
+Vec2 withinJoint(Slot slot, Vec2 offset) {
+  if (!isArm(slot) || slot == Slot::kHandLeftUp || slot == Slot::kHandRightUp) return offset;
+  const float length = offset.length();
+  return length > kJointPlay ? offset * (kJointPlay / length) : offset;
 }
 
 // The woman with the ponytail stands with her arms behind her body.
@@ -89,7 +97,7 @@ void Animator::poseBone(int index, const Pose& pose) {
 
   const float restScale = isRoot ? scaleOf(look_.type()) : 1;
   const Vec2 rest = isRoot ? state(shown_).rootPosition : look_.part(shown_, slot).restPosition;
-  sprite->setPosition(rest + pose.offset);
+  sprite->setPosition(rest + withinJoint(slot, pose.offset));
   sprite->setScale(restScale + pose.growth.x, restScale + pose.growth.y);
   sprite->setRotation(pose.degrees);
   sprite->setFlippedX(pose.flipped);

@@ -155,10 +155,6 @@ void Character::showNextActivity() {
   if (head_ && !activityList_.empty()) head_->showStep(getPopupImage(getNextProcess()));
 }
 
-void Character::showThinkingPopup() {}
-
-void Character::hideHeadCoins() {}
-
 // Patience and coins.
 
 float Character::getCharacterPercentage() const {

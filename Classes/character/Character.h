@@ -74,8 +74,6 @@ class Character : public Node {
   void showHeadLayer();
   void hideHeadLayer();
   void showNextActivity();
-  void showThinkingPopup();
-  void hideHeadCoins();
 
   // Patience, in per cent. Staff never lose any.
   float getCharacterPercentage() const;

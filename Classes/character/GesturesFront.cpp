@@ -31,7 +31,7 @@ constexpr WatchArm kWatchArms[] = {
     {kKid2,    turn(100) + scale(0.95) + shift(4, 4) + order(1),  kFlip + order(1)},
     {kDoctor,  turn(100) + scale(0.95) + shift(2, 4),             kFlip},
 };
-constexpr Pose kFurtherUp = turn(70);
+constexpr Pose kFurtherUp = turn(70) + order(1);
 
 Clip lookAtWatch(CharacterType type, Pose further = kRest) {
   const WatchArm& arm = rowOf(kWatchArms, type);
@@ -187,7 +187,6 @@ constexpr WavingArm kWavingArms[] = {
 Clip handOnHipAndWave(CharacterType type) {
   const WavingArm& arm = rowOf(kWavingArms, type);
   Clip clip = armOnHip(rowOf(kWideHipArms, type));
-  if (type == kGirl2) clip.add({fixed(kHandRightUp, order(4))});
   return clip.add({
       {kHandLeftUp,     turn(20),              kLongHold},
       {kHandLeftMiddle, turn(120),             kLongHold},
@@ -228,9 +227,7 @@ Clip wagFinger() {
 }
 // clang-format on
 
-}  // namespace
-
-Clip frontGesture(Gesture gesture, CharacterType type) {
+Clip motionOf(Gesture gesture, CharacterType type) {
   switch (gesture) {
     case Gesture::kLookAtWatch: return lookAtWatch(type);
     case Gesture::kHandUp:
@@ -248,6 +245,16 @@ Clip frontGesture(Gesture gesture, CharacterType type) {
       return type == kKidBoy1 ? lookAtWatch(type) : handOnHipAndWave(type);
   }
   return {};
+}
+
+}  // namespace
+
+Clip frontGesture(Gesture gesture, CharacterType type) {
+  Clip clip = motionOf(gesture, type);
+  // These two carry their arms behind the body, where a hand that crosses it would vanish.
+  const bool crossesBody = gesture != Gesture::kHandUp && gesture != Gesture::kBody;
+  if (crossesBody && (type == kGirl2 || type == kKid2)) clip.add({fixed(kHandRightUp, order(5))});
+  return clip;
 }
 
 }  // namespace wardrun

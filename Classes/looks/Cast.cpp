@@ -75,7 +75,7 @@ Drafts girl2() {
           .picture(kHairBack, "HairBack").z(kHairBack, -1).arms(4, 1, -1).legs(1, -1, 1),
       view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5)
           .picture(kBodyBottom, "BodyDown").z(kBodyBottom, 3)
-          .addUnslotted(kHair, "HairBack", Anatomy::kBackHair, -1, kRoot, {0.1, 0.9})
+          .addUnslotted(kHair, "HairBack", Anatomy::kBackHair, -1, kFace, {0.1, 0.9})
           .anchor(kHandLeftUp, {0.15, 0.9})
           .z(kHandRightUp, -1).anchors(kRightArm, {0.15, 0.9}, {0.1, 0.9}, {0.3, 0.8})
           .z(kLegLeftDown, 1).anchor(kLegLeftMiddle, {0, 0.9})

@@ -33,9 +33,9 @@ TEST_F(Script, StoredValuesKeepTheirType) {
 }
 
 TEST_F(Script, ABadLineAnswersAnErrorAndFailsTheRun) {
-  for (const char* line :
-       {"dance", "wait", "wait soon", "wait -1", "tap 1", "tap 1 nan", "get \"open",
-        "set k 99999999999", "set k word", "shot /no/such/f.png"}) {
+  for (const char* line : {"dance", "wait", "wait soon", "wait -1", "tap 1", "tap 1 nan",
+                           "get \"open", "set k 99999999999", "set k word", "shot /no/such/f.png",
+                           "character 9 1", "character 1 12"}) {
     EXPECT_TRUE(run(line).contains("error")) << line;
     EXPECT_FALSE(succeeded_) << line;
   }
@@ -55,6 +55,14 @@ TEST_F(Script, TheTreeListsWhatShowsInDrawOrder) {
   EXPECT_EQ(nodes[2]["box"], Json({0, 0, 1136, 640}));
   EXPECT_EQ(nodes[3]["tag"], 11);
   EXPECT_EQ(nodes[4]["picture"], "MS_PlayBtn.png");
+}
+
+TEST_F(Script, ShowsACharacterInMidGesture) {
+  run("character 2 1 2\nwait 1");
+  EXPECT_TRUE(succeeded_);
+  const Sprite* forearm = shownPicture("CharBoy2Front_HandRightMiddle.png");
+  ASSERT_TRUE(forearm);
+  EXPECT_NE(forearm->rotation(), 0);
 }
 
 TEST_F(Script, TheWallClockMovesWithTheGameAndInTheBackground) {

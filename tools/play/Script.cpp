@@ -9,6 +9,7 @@
 
 #include "engine/Resources.h"
 #include "hospital/LevelSetup.h"
+#include "tools/play/CharacterCommand.h"
 #include "tools/play/Command.h"
 #include "tools/play/LevelCommand.h"
 #include "tools/play/Look.h"
@@ -126,6 +127,7 @@ constexpr Command kCommands[] = {
     {"level",     2, 3, level},
     {"monkey",    1, 1, forSeconds<&Driver::monkey>},
     {"autoplay",  0, 0, playLevel},
+    {"character", 2, 3, showCharacter},
 };
 // clang-format on
 

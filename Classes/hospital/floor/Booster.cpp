@@ -73,7 +73,6 @@ void Booster::finishActivities(Character& patient) {
   patient.Inc_CharProgress_By(100);
   patient.IncAllEarnCoinBy();
   patient.IncAllTipBy();
-  patient.showThinkingPopup();
   patient.isCharReady = true;
   patient.eraseAllActivity();
 }

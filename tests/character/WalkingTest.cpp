@@ -1,0 +1,127 @@
+#include "tests/character/CharacterTest.h"
+#include "tests/support/LogCapture.h"
+
+namespace wardrun {
+namespace {
+
+using enum CharacterType;
+
+constexpr Vec2 kSeat{123, 45};
+constexpr std::string_view kBubble = "PA_ThinkingPopupTop.png";
+
+using Walking = CharacterTest;
+
+TEST_F(Walking, CoversOneTileATickAlsoInARescaledScene) {
+  scene().setScale(0.5);
+  Character& patient = enter(kBoy1, {general::kPinkChair, general::kInjection});
+  patient.moveToward(at({12, 10}), kSeat, kWaitingChair, 3);
+  EXPECT_FALSE(showing(patient, kBubble));
+  patient.moveToward(at({2, 15}), {}, general::kExit, 0);  // ignored
+  for (int x = 3; x <= 10; ++x) {
+    tick();
+    ASSERT_EQ(patient.position(), at({x, 10}));
+  }
+  EXPECT_EQ(patient.z(), 10);
+  EXPECT_EQ(patient.destination().value().stationIndex, 3);
+  EXPECT_EQ(floor_.arrivals, 0);
+
+  tick();
+  EXPECT_EQ(floor_.arrivals, 1);
+  EXPECT_EQ(patient.position(), kSeat);
+  EXPECT_EQ(patient.getCharacterAT(), kWaitingChair);
+  EXPECT_FALSE(patient.isWalking());
+  EXPECT_TRUE(showing(patient, "TH_PinkChair_1.png"));
+}
+
+TEST_F(Walking, FacesTheWayItGoes) {
+  const struct {
+    Tile goal;
+    CharacterType type;
+    std::string_view view;
+    float mirror;
+  } cases[] = {{{0, 10}, kBoy1, "Side_Body", 1},    {{9, 10}, kBoy1, "Side_Body", -1},
+               {{0, 10}, kDoctor, "Side_Body", -1}, {{9, 10}, kBoy2, "Side_Body", 1},
+               {{2, 0}, kBoy1, "Back_Body", 1},     {{2, 19}, kBoy1, "Front_Body", 1}};
+  for (const auto& [goal, type, view, mirror] : cases) {
+    Character& walker = enter(type);
+    walker.moveToward(at(goal), kSeat, 0, 0);
+    EXPECT_TRUE(showing(walker, view)) << view;
+    EXPECT_EQ(walker.scale().x, mirror) << view;
+  }
+}
+
+TEST_F(Walking, TakesTheStationsPoseAndUsesUpItsStep) {
+  const struct {
+    int hospital, kind, index;
+    std::string_view view;
+    float mirror;
+    bool ready;
+    int nextStep;
+    std::string_view bubble;
+  } cases[] = {
+      {kGeneral, kWaitingChair, 0, "SittingFront_", 1, true, 3, "TH_GH_Bed_1"},
+      {kGeneral, general::kBed, 0, "Sleep_", 1, false, 51, "GH_Tool_1_1"},
+      {kSurgery, surgery::kBed, 1, "Sleep_", -1, false, 51, "LH_Tool_1_1"},
+      {kDentist, dentist::kYellowChair, 0, "Cross_", 1, false, 51, kBubble},
+      {kDentist, dentist::kPurpleChair, 0, "SittingFront_", 1, false, 51, "TopSide.png"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bubble);
+    Running_View = c.hospital;
+    Character& patient = enter(kGirl2, {3, 51});
+    patient.CharacterWalkEnd(c.kind, c.index);
+    EXPECT_TRUE(showing(patient, c.view));
+    EXPECT_EQ(patient.scale().x, c.mirror);
+    EXPECT_EQ(patient.isCharReady, c.ready);
+    EXPECT_EQ(patient.getNextProcess(), c.nextStep);
+    EXPECT_TRUE(showing(patient, c.bubble));
+    EXPECT_TRUE(patient.isTapped(showing(patient, "_Body.png")->screenBox().centre()));
+  }
+  Character& paying = enter(kBoy1);
+  paying.CharacterWalkEnd(dentist::kCashCounter, 0);
+  EXPECT_TRUE(showing(paying, "CharPopup_Coin.png"));
+}
+
+TEST_F(Walking, ArrivesEvenWhenTheGoalIsAWallOrCutOff) {
+  for (int y = 0; y < 20; ++y) graph_->addWall({20, y});
+  for (Tile goal : {Tile{20, 5}, Tile{30, 5}}) {
+    const LogCapture log;
+    floor_.arrivals = 0;
+    Character& patient = enter(kBoy1);
+    patient.moveToward(at(goal), kSeat, kWaitingChair, 0);
+    EXPECT_EQ(floor_.arrivals, 1);
+    EXPECT_EQ(patient.position(), kSeat);
+    EXPECT_EQ(log.errors.size(), 1U);
+  }
+}
+
+TEST_F(Walking, DoesNothingMoreOnceTheFloorHasRemovedIt) {
+  Character& patient = enter(kBoy1);
+  floor_.onArrival = &Character::removeFromParent;
+  patient.moveToward(at({3, 10}), kSeat, general::kExit, 0);
+  EXPECT_EQ(floor_.arrivals, 1);
+  EXPECT_FALSE(showing(patient, kBubble));
+}
+
+TEST_F(Walking, GoesOnFromWhereItWasInterruptedOrHasArrived) {
+  Character& patient = enter(kBoy1);
+  patient.moveToward(at({30, 10}), kSeat, kWaitingChair, 0);
+  tick(5);
+  patient.interruptWalk();
+  wait(1);
+  EXPECT_EQ(patient.position(), at({7, 10}));
+  EXPECT_EQ(floor_.arrivals, 0);
+
+  floor_.onArrival = [this](Character& arrived) {
+    if (floor_.arrivals == 1) arrived.moveToward(at({15, 15}), kSeat, 0, 0);
+  };
+  patient.moveToward(at({7, 15}), at({7, 15}), 0, 0);
+  tick();
+  EXPECT_EQ(patient.position(), at({7, 11}));
+  wait(1);
+  EXPECT_EQ(floor_.arrivals, 2);
+  EXPECT_EQ(patient.position(), kSeat);
+}
+
+}  // namespace
+}  // namespace wardrun
