@@ -37,6 +37,7 @@ Animator::Animator(const Look& look) : look_(look) {
   for (View view : kViews) {
     if (!look.has(view)) continue;
     state(view).rootPosition = look.root(view)->position();
+    state(view).builtOrder = look.root(view)->children();
     // The props keep the pose in which they were built.
     state(view).moved.set();
     for (Bone prop : {Slot::kThermometer, Slot::kIceBag, Slot::kPressureCuff}) {
@@ -101,7 +102,23 @@ void Animator::poseBone(int index, const Pose& pose) {
   sprite->setScale(restScale + pose.growth.x, restScale + pose.growth.y);
   sprite->setRotation(pose.degrees);
   sprite->setFlippedX(pose.flipped);
-  if (!isRoot) sprite->setZ(pose.z.value_or(restZ(look_, shown_, slot)));
+  if (pose.z) {
+    sprite->setZ(*pose.z);
+  } else if (!isRoot) {
+    returnToRestZ(*sprite, restZ(look_, shown_, slot));
+  }
+}
+
+// A new z puts a node last among its equals, so those that were built after it go last again.
+void Animator::returnToRestZ(Sprite& sprite, int z) {
+  if (sprite.z() == z) return;
+  sprite.setZ(z);
+  const std::vector<Node*>& order = state(shown_).builtOrder;
+  for (auto later = std::ranges::find(order, &sprite); later != order.end(); ++later) {
+    if ((*later)->z() != z) continue;
+    (*later)->setZ(z + 1);
+    (*later)->setZ(z);
+  }
 }
 
 }  // namespace wardrun

@@ -45,12 +45,14 @@ class Animator {
   struct ViewState {
     std::array<Playing, kChannelCount> channels;
     Vec2 rootPosition;
-    Bones moved;  // what may be away from rest
+    std::vector<Node*> builtOrder;  // of the root's children
+    Bones moved;                    // what may be away from rest
   };
 
   ViewState& state(View view) { return views_[static_cast<size_t>(view)]; }
   void pose();
   void poseBone(int index, const Pose& pose);
+  void returnToRestZ(Sprite& sprite, int z);
 
   const Look& look_;
   std::array<ViewState, kViews.size()> views_;
