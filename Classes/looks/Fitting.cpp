@@ -26,7 +26,7 @@ Rect roomFor(Anatomy anatomy) {
     case kTorso: case kTrim:         return {-26, -9, 52, 66};
     case kEyelids:                   return {-20, -36, 48, 20};
     case kEar:                       return {-22, -32, 16, 16};
-    case kUpperArm:                  return {-10, -9, 20, 18};
+    case kUpperArm:                  return {-10, -12, 20, 21};
     case kForearm:                   return {-8, -8, 16, 16};
     case kHand:                      return {-9, -7, 20, 25};
     case kThigh: case kShin:         return {-11, -9, 22, 20};

@@ -59,10 +59,14 @@ std::string jointClasses(const ViewRig& rig, const Piece& piece) {
   return classes + (child->picture.empty() ? " whole" : child->z >= 0 ? " under-child" : "");
 }
 
+std::string sideOf(View view) {
+  return view == View::kBack ? "back" : isInProfile(view) ? "side" : "front";
+}
+
 // The person's own drawing if there is one, and one for that side before one for all sides.
 std::string linkTo(Anatomy anatomy, View view, const Drawing& person, const Drawing& shared) {
   const std::string name = kDrawingNames[static_cast<size_t>(anatomy)];
-  const std::string side = view == View::kBack ? "back-" : isInProfile(view) ? "side-" : "front-";
+  const std::string side = sideOf(view) + '-';
   for (const Drawing* sheet : {&person, &shared}) {
     for (const std::string& id : {side + name, name}) {
       if (sheet->elementsById.contains(id))
@@ -81,7 +85,7 @@ void paint(pugi::xml_node picture, const Order& order, const Drawing& person,
   matrix << "matrix(" << m.a << ' ' << m.b << ' ' << m.c << ' ' << m.d << ' ' << m.tx << ' ' << m.ty
          << ')';
   std::ostringstream classes;
-  classes << person.document.child("svg").attribute("class").value() << ' '
+  classes << person.document.child("svg").attribute("class").value() << ' ' << sideOf(view) << ' '
           << kPostures[static_cast<size_t>(view)] << ' '
           << kMoodNames[static_cast<size_t>(order.mood)] << jointClasses(*order.rig, piece);
 
