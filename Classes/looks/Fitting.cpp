@@ -12,8 +12,9 @@ using enum Anatomy;
 // In the drawings' units: see art/characters/README.md.
 constexpr float kDrawnTorsoLength = 67;
 constexpr float kChildGirth = 0.87f;
-constexpr Vec2 kMouth{15, -15};
-constexpr Vec2 kForehead{22, -44};
+constexpr Vec2 kMouth{12, -1};  // where the thermometer is held, for its tip to reach the lips
+
+constexpr Vec2 kForehead{30, -49};
 
 constexpr Vec2 kShadowPoint{0, 6};
 constexpr Vec2 kCuffPosition{117, 153};
@@ -22,11 +23,11 @@ constexpr Vec2 kCuffPosition{117, 153};
 Rect roomFor(Anatomy anatomy) {
   switch (anatomy) {
       // clang-format off
-    case kHips: case kLeftHip:       return {-30, 44, 60, 46};
+    case kHips: case kLeftHip:       return {-32, 44, 64, 46};
     case kTorso: case kTrim:         return {-26, -9, 52, 66};
-    case kEyelids:                   return {-20, -36, 48, 20};
+    case kEyelids:                   return {-22, -36, 50, 20};
     case kEar:                       return {-22, -32, 16, 16};
-    case kUpperArm:                  return {-10, -12, 20, 21};
+    case kUpperArm:                  return {-10, -12, 19, 21};
     case kForearm:                   return {-8, -8, 16, 16};
     case kHand:                      return {-9, -7, 20, 25};
     case kThigh: case kShin:         return {-11, -9, 22, 20};

@@ -11,8 +11,8 @@ namespace {
 // Each view's middle, then the sad and the angry figure's.
 constexpr double kColumns[] = {50, 140, 230, 320, 450, 610, 760, 860, 950};
 constexpr double kWidth = 1000;
-constexpr double kRowHeight = 172;
-constexpr double kMargin = 6;
+constexpr double kRowHeight = 176;
+constexpr double kMargin = 12;
 
 struct Painter {
   cairo_t* canvas;
