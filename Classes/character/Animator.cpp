@@ -85,7 +85,9 @@ void Animator::pose() {
     const int index = std::countr_zero(left);
     poseBone(index, poses[index]);
   }
-  if (Sprite* eyelids = look_.sprite(shown_, Slot::kEyeBlink)) {
+  // The nurse has only the doctor's eyelids, which do not fit him.
+  Sprite* eyelids = look_.sprite(shown_, Slot::kEyeBlink);
+  if (eyelids && look_.type() != CharacterType::kNurse) {
     eyelids->setVisible(std::fmod(now_, kEyesOpenSeconds + kBlinkSeconds) >= kEyesOpenSeconds);
   }
 }

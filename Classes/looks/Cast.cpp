@@ -253,7 +253,7 @@ Drafts nurse() {
   };
   return {
       view(kFront).unset(kBodyBottom)
-          .picture(kEyeBlink, "CharBarberGirlFront_EyeBlink.png").scale(kEyeBlink, 1 / kDoctorSize, 1 / kDoctorSize)
+          .picture(kEyeBlink, "CharBarberGirlFront_EyeBlink.png")
           .arms(4, 2, 2).anchors(kLeftArm, {0.5, 0.9}, {0.6, 0.9}, {0.5, 0.7})
           .anchors(kRightArm, {0.5, 0.9}, {0.55, 0.8}, {0.7, 0.8})
           .legs(2, -1, -1).anchor(kLegLeftDown, {0.7, 0.9}),
