@@ -34,6 +34,10 @@ void Audio::stopEffect(int id) {
   if (device_) device_->stopEffect(id);
 }
 
+void Audio::setEffectPaused(int id, bool paused) {
+  if (device_ && id != kNoEffect) device_->setEffectPaused(id, paused);
+}
+
 void Audio::stopAllEffects() {
   loops_.clear();
   if (device_) device_->stopAllEffects();

@@ -23,8 +23,9 @@ class Audio : public Current<Audio> {
 
   // An empty name plays nothing.
   int playEffect(std::string_view name, bool loop = false);
-  // Does nothing when that effect is over.
+  // These two do nothing when that effect is over.
   void stopEffect(int id);
+  void setEffectPaused(int id, bool paused);
   void stopAllEffects();
   // Holds the effects that are playing now; later ones play.
   void pauseAllEffects();

@@ -15,6 +15,7 @@ class AudioDevice {
   virtual bool playMusic(const std::string& path) = 0;
 
   virtual void stopEffect(int id) = 0;
+  virtual void setEffectPaused(int id, bool paused) = 0;
   virtual void stopAllEffects() = 0;
   virtual void setEffectsPaused(bool paused) = 0;
   virtual void setEffectsVolume(float volume) = 0;

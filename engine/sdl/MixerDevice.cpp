@@ -62,6 +62,12 @@ class MixerDevice final : public AudioDevice {
     }
   }
 
+  void setEffectPaused(int id, bool paused) override {
+    for (int channel = 0; channel < kChannelCount; ++channel) {
+      if (idOnChannel_[channel] == id) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
+  }
+
   void stopAllEffects() override { Mix_HaltChannel(kEveryChannel); }
 
   void setEffectsPaused(bool paused) override {

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <utility>
 
 #include "engine/Resources.h"
 #include "hospital/LevelSetup.h"
+#include "minigames/MiniGame.h"
+#include "minigames/general/CloseUp.h"
 #include "tools/play/CharacterCommand.h"
 #include "tools/play/Command.h"
 #include "tools/play/LevelCommand.h"
@@ -104,6 +107,17 @@ Json playLevel(Driver& driver, const Arguments& /*arguments*/) {
           {"seconds", outcome->seconds}};
 }
 
+Json minigame(Driver& /*driver*/, const Arguments& arguments) {
+  const auto cards = miniGameCards();
+  const auto card = std::ranges::find(cards, arguments.text(0), &MiniGameCard::className);
+  if (card == cards.end()) throw CommandError(fmt::format("no mini-game {}", arguments.text(0)));
+  SelectedCharacter = arguments.count() > 1 ? arguments.integer(1, 1, kCloseUpTypes) : 1;
+  Scene* scene = director().runningScene();
+  if (!scene) throw CommandError("no scene is running yet");
+  scene->add(card->create(*card).z(std::numeric_limits<int>::max()));
+  return Json::object();
+}
+
 struct Command {
   std::string_view name;
   std::size_t leastArguments;
@@ -125,6 +139,7 @@ constexpr Command kCommands[] = {
     {"tree",      0, 0, tree},
     {"shot",      1, 1, shot},
     {"level",     2, 3, level},
+    {"minigame",  1, 2, minigame},
     {"monkey",    1, 1, forSeconds<&Driver::monkey>},
     {"autoplay",  0, 0, playLevel},
     {"character", 2, 3, showCharacter},
