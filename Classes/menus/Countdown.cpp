@@ -13,16 +13,14 @@ namespace {
 constexpr char kTimer[] = "Timer";
 constexpr int kMinute = 60;
 constexpr int kLastSecond = -1;
-constexpr LabelStyle kDigits{.font = Font::kDisplay, .size = 27};
+constexpr LabelStyle kDigits{.font = Font::kDisplay, .size = 27, .box = {27, 34}};
 
 }  // namespace
 
-Countdown::Countdown(Callback onEnd)
-    : Sprite("DailyCoinTimer.png"),
-      onEnd_(std::move(onEnd)),
-      minutes_(add(label("", kDigits).at(23, 26))),
-      seconds_(add(label("", kDigits).at(54, 26))) {
-  add(label(":", {.font = Font::kDisplay, .size = 31}).at(39, 26));
+Countdown::Countdown(Callback onEnd) : Sprite("DailyCoinTimer.png"), onEnd_(std::move(onEnd)) {
+  minutes_ = add(label("", kDigits).at(22, 26));
+  add(label(":", {.font = Font::kDisplay, .size = 24}).at(39, 27));
+  seconds_ = add(label("", kDigits).at(56, 26));
   setVisible(false);
 }
 

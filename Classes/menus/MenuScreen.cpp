@@ -130,7 +130,7 @@ void MenuScreen::showOverlay(Build<Node> popup) {
 
 Build<Node> MenuScreen::emptyPopup() {
   Build<Node> popup = make<Node>();
-  popup->run(sequence(after(0.5, [this] { EnterPreviousScreen(); }), removeSelf()));
+  popup->run(sequence(after(2.5, [this] { EnterPreviousScreen(); }), removeSelf()));
   return popup;
 }
 

@@ -31,6 +31,7 @@ constexpr float kRestingScale = 0.9f;
 constexpr double kEntryWait = 0.5;
 constexpr double kExitWait = 0.4;
 constexpr char kVideoFlag[] = "Item1";
+constexpr Color kLeafGreen{0, 110, 40};
 
 Vec2 cardPlace(int slot) {
   return kMiddlePlace + Vec2{250 * (slot - 1), 0};
@@ -44,7 +45,7 @@ int getRandomPower(const std::vector<int>& taken) {
 }
 
 Build<Label> caption(std::string text, float size) {
-  return label(std::move(text), {.size = size, .box = {500, 30}, .outline = {{0, 255, 0}, 1}});
+  return label(std::move(text), {.size = size, .box = {500, 30}, .outline = {kLeafGreen, 1}});
 }
 
 // Everything but the cards grows in at one time, once those are on their way.
@@ -77,7 +78,7 @@ void PowerUp::createPlayArea() {
 
   startButton_ = add(sprite("powerup_PopupTitleBG.png").at(middle, 130));
   startButton_->add(
-      label("Start Game", {.size = 50, .box = {220, 90}, .outline = {kBlack, 2}}).at(130, 50));
+      label("Start Game", {.size = 50, .box = {220, 56}, .outline = {kBlack, 2}}).at(130, 50));
   EntryEffect(startButton_, 0.5, kRestingScale);
   closeButton_ = add(sprite("CommonPrev.png").at(50, 510));
   EntryEffect(closeButton_, 0.5, 1);
