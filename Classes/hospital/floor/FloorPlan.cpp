@@ -9,6 +9,11 @@ const Treatment* FloorPlan::treatment(int step) const {
   return found == treatments.end() ? nullptr : &*found;
 }
 
+int FloorPlan::stationKindFor(int step) const {
+  if (const Treatment* done = treatment(step)) return done->stationKind;
+  return step == rooms.step ? rooms.kind : step;
+}
+
 std::optional<int> FloorPlan::countsAs(int step) const {
   if (step == rooms.step) return rooms.activity;
   const Treatment* done = treatment(step);

@@ -227,6 +227,8 @@ struct FloorPlan {
 
   // Null for a step that the doctor has no part in.
   const Treatment* treatment(int step) const;
+  // The kind of station that a step leads to or is done at.
+  int stationKindFor(int step) const;
   // The activity that a step is counted as once it is done, if any.
   std::optional<int> countsAs(int step) const;
 };

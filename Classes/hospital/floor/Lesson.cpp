@@ -29,14 +29,10 @@ bool Lesson::addInstructions(int step) {
   const auto row = std::ranges::find(plan.lesson.rows, step, &HintRow::step);
   if (row == plan.lesson.rows.end()) return false;
 
-  const Treatment* treatment = plan.treatment(step);
-  const int kind = treatment                 ? treatment->stationKind
-                   : step == plan.rooms.step ? plan.rooms.kind
-                                             : step;
-  const Node* station = floor_.stations().find(kind, 0);
+  const Node* station = floor_.stations().find(plan.stationKindFor(step), 0);
   if (row->back) {
     instructions_.push_back(
-        {row->hole, MultiLanguage(row->text), &floor_.tools().tool(treatment->tool)});
+        {row->hole, MultiLanguage(row->text), &floor_.tools().tool(plan.treatment(step)->tool)});
     instructions_.push_back({*row->back, "Come back to the patient", station});
   } else {
     instructions_.push_back({row->hole, MultiLanguage(row->text), station});

@@ -6,6 +6,7 @@
 #include "frame/Translation.h"
 #include "hospital/floor/Floor.h"
 #include "hospital/floor/Signs.h"
+#include "minigames/MiniGame.h"
 
 namespace wardrun {
 namespace {
@@ -68,7 +69,10 @@ void Treatments::begin(Station& station) {
 
 void Treatments::openMiniGame(const Treatment& treatment, const Character& patient) {
   SelectedCharacter = patient.getWhichCharacter();
-  floor_.doctor().run(after(floor_.activitySeconds(treatment.stationKind), [this] { complete(); }));
+  const FloorPlan& plan = floor_.plan();
+  miniGame_ = floor_.add(createMiniGame(treatment.game, station_->kind(), station_->index())
+                             .z(plan.miniGameZ)
+                             .tagged(plan.miniGameTag));
 }
 
 void Treatments::animate(const Treatment& treatment, Character& patient, float seconds) {
@@ -102,8 +106,7 @@ void Treatments::animate(const Treatment& treatment, Character& patient, float s
 }
 
 void Treatments::miniGameDone(int stationKind, int stationIndex) {
-  if (!miniGame_ || station_ != floor_.stations().find(stationKind, stationIndex)) return;
-  miniGame_ = nullptr;
+  if (!station_ || station_ != floor_.stations().find(stationKind, stationIndex)) return;
   const double settle = floor_.plan().miniGameSettleSeconds;
   if (settle == 0) return complete();
   floor_.doctor().run(after(settle, [this] { complete(); }));

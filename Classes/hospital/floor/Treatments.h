@@ -8,6 +8,7 @@ namespace wardrun {
 
 class Character;
 class Floor;
+class MiniGame;
 class Station;
 struct Treatment;
 
@@ -19,7 +20,8 @@ class Treatments {
   const Treatment* dueAt(const Station& station) const;
   // Where she is treating somebody, or null.
   const Station* current() const { return station_; }
-  bool isMiniGameOpen() const { return static_cast<bool>(miniGame_); }
+  // The one that is being played or is still closing, or null.
+  MiniGame* miniGame() const { return miniGame_.get(); }
 
   float secondsFor(const Treatment& timed) const;
 
@@ -41,7 +43,7 @@ class Treatments {
 
   Floor& floor_;
   Station* station_ = nullptr;
-  Weak<Node> miniGame_;
+  Weak<MiniGame> miniGame_;
 };
 
 }  // namespace wardrun

@@ -39,6 +39,7 @@ std::optional<Vec2> tapPointFor(Floor& floor, const Node& target) {
 
 void Player::takeTurn() {
   observer_.watch();
+  if (MiniGame* game = floor_.treatments().miniGame()) return makeMiniGameMove(driver_, *game);
   if (!isHintAvailable) {
     work();
   } else if (const Lesson::Instruction* instruction = floor_.lesson().pending()) {
@@ -48,7 +49,6 @@ void Player::takeTurn() {
     driver_.tick();
     observer_.watch();
   }
-  // GAME if (floor_.treatments().isMiniGameOpen()) solveMiniGame(driver_);
 }
 
 void Player::work() {

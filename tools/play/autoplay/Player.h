@@ -16,7 +16,7 @@ class Player {
  public:
   Player(Driver& driver, Floor& floor) : driver_(driver), floor_(floor), observer_(floor) {}
 
-  // Taps at most once and lets a quarter of a second pass, or plays a whole mini-game.
+  // Touches the screen at most once, and lets at least a quarter of a second pass.
   void takeTurn();
 
  private:
