@@ -21,13 +21,20 @@ void Popup::open(double wait) {
   content_->run(sequence(delay(wait), call(PopupOpenSFX), growIn()));
 }
 
+void Popup::springOpen() {
+  backdrop_->run(fadeOut(0.3));
+  content_->setAnchor({0.5, 0.2});
+  content_->run(sequence(call(PopupOpenSFX), backOut(scaleTo(0.3, 1.05)),
+                         together(backOut(scaleTo(0.2, 1)), hop(0.2, 15))));
+}
+
 void Popup::hopContent() {
   for (Node* piece : content_->children()) {
     if (piece->tag() != kStill) piece->run(backInOut(hop(1.5, 20)));
   }
 }
 
-void Popup::close(Callback then) {
+void Popup::close(Callback then, CloseSound sound) {
   if (std::exchange(closing_, true)) return;
   cancelPendingSteps();
   DisableKeyBack();
@@ -36,7 +43,10 @@ void Popup::close(Callback then) {
     if (then) then();
     removeFromParent();
   };
-  content_->run(sequence(delay(0.4), call(PopupCloseSFX), shrinkOut(), call(finish)));
+  ActionPtr shrink = sound == CloseSound::kWhileShrinking
+                         ? sequence(call(PopupCloseSFX), shrinkOut())
+                         : sequence(shrinkOut(), call(PopupCloseSFX));
+  content_->run(sequence(delay(0.4), std::move(shrink), call(finish)));
 }
 
 void Popup::closeToOwner(Node* button) {

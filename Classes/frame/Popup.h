@@ -29,6 +29,8 @@ class Popup : public Screen {
   // The anchor of content that grows from low on the screen.
   static constexpr Vec2 kLowAnchor{0.5, 0.25};
 
+  enum class CloseSound { kWhileShrinking, kWhenGone };
+
   explicit Popup(const std::string& analyticsName, Touches touches = Touches::kSwallowed,
                  std::string_view shade = "Complete_PopupBg.png");
 
@@ -36,11 +38,13 @@ class Popup : public Screen {
 
   // The usual entry: the shade fades in, which locks input, and the content grows after `wait`.
   void open(double wait = 0.5);
+  // A quicker entry with a little jump, for a popup that leaves the screen beneath unshaded.
+  void springOpen();
   // Makes every piece of the content hop once.
   void hopContent();
   // The usual exit: the shade fades, the content shrinks, `then` runs and the popup removes itself.
   // Until then it takes touches as before but is locked, so a closing tap cannot fall through.
-  void close(Callback then = {});
+  void close(Callback then = {}, CloseSound sound = CloseSound::kWhileShrinking);
   // The same as an answer to a tap on `button`, after which the owner shows its main view.
   void closeToOwner(Node* button);
   bool isClosing() const { return closing_; }

@@ -13,8 +13,8 @@ constexpr LabelStyle kStateStyle{
 
 }  // namespace
 
-SoundSwitch::SoundSwitch(Kind kind)
-    : kind_(kind), icon_(add(sprite())), label_(add(label("", kStateStyle))) {
+SoundSwitch::SoundSwitch(Kind kind, WordPlaces places)
+    : kind_(kind), places_(places), icon_(add(sprite())), label_(add(label("", kStateStyle))) {
   refresh();
 }
 
@@ -31,7 +31,7 @@ void SoundSwitch::refresh() {
   icon_->setPicture((kind_ == kMusic ? "Settings_Music" : "Settings_Sound") + ending);
   icon_->setPosition({on ? size().width - kKnobInset : kKnobInset, centre().y});
   label_->setText(MultiLanguage(on ? "ON" : "OFF"));
-  label_->setPosition(on ? Vec2{46, 22} : Vec2{83, 21});
+  label_->setPosition(on ? places_.on : places_.off);
 }
 
 bool& SoundSwitch::flag() const {

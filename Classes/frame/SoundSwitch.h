@@ -10,7 +10,13 @@ class SoundSwitch : public Sprite {
  public:
   enum Kind { kMusic, kEffects };
 
-  explicit SoundSwitch(Kind kind);
+  // Where the word stands in either state.
+  struct WordPlaces {
+    Vec2 on;
+    Vec2 off;
+  };
+
+  explicit SoundSwitch(Kind kind, WordPlaces places = {{46, 22}, {83, 21}});
 
   // Flips `music` or `effects`, and sets the volume to match.
   void toggle();
@@ -21,6 +27,7 @@ class SoundSwitch : public Sprite {
   bool& flag() const;
 
   Kind kind_;
+  WordPlaces places_;
   Sprite* icon_;
   Label* label_;
 };

@@ -1,11 +1,11 @@
 #include "menus/Game.h"
 
-#include "engine/Actions.h"
 #include "engine/Store.h"
 #include "frame/GameDelegate.h"
 #include "menus/HospitalSelectionScreen.h"
 #include "menus/LevelScreen.h"
 #include "menus/Mainscreen.h"
+#include "menus/settings/SettingsPopup.h"
 
 namespace wardrun {
 
@@ -36,9 +36,7 @@ Build<Scene> Game::createScene(SceneId id) {
 }
 
 Build<Node> Game::createSettingsPopup() {
-  Build<Node> popup = make<Node>();
-  popup->run(removeSelf());
-  return popup;
+  return make<SettingsPopup>();
 }
 
 }  // namespace wardrun

@@ -15,6 +15,7 @@
 #include "menus/LevelThumb.h"
 #include "menus/PowerUp.h"
 #include "menus/TopPanel.h"
+#include "menus/shop/UpgradePopup.h"
 
 namespace wardrun {
 namespace {
@@ -146,7 +147,7 @@ void LevelScreen::enter(SubScreen id) {
   switch (id) {
     case SubScreen::kPowerUps: return showPopup(id, make<PowerUp>());
     case SubScreen::kLevelIntro: return showPopup(id, make<WelcomeScreen>());
-    case SubScreen::kUpgrades: return showPopup(id, emptyPopup());  // TODO: the upgrade popup
+    case SubScreen::kUpgrades: return showPopup(id, make<UpgradePopup>());
     case SubScreen::kAchievements:
       return showPopup(id, emptyPopup());  // TODO: the kept popup's entry, and setScreen(id)
     case SubScreen::kDailyChallenge:

@@ -9,6 +9,8 @@
 #include "frame/Sounds.h"
 #include "menus/EnergyClock.h"
 #include "menus/TopPanel.h"
+#include "menus/settings/SettingsPopup.h"
+#include "menus/shop/MainShop.h"
 
 namespace wardrun {
 namespace {
@@ -95,14 +97,14 @@ void MenuScreen::enter(SubScreen id) {
   switch (id) {
     case SubScreen::kShop: return EnterMainShopPopup(Currency::kCoins);
     case SubScreen::kLanguage: return showPopup(id, make<LanguageSelection>());
-    case SubScreen::kSettings: return showPopup(id, emptyPopup());  // TODO: the settings popup
+    case SubScreen::kSettings: return showPopup(id, make<SettingsPopup>());
     default: return returnToMainView();
   }
 }
 
-void MenuScreen::EnterMainShopPopup([[maybe_unused]] Currency tab) {
+void MenuScreen::EnterMainShopPopup(Currency tab) {
   ExitCurrentScreen();
-  showPopup(SubScreen::kShop, emptyPopup());  // TODO: the shop, open at `tab`
+  showPopup(SubScreen::kShop, make<MainShop>(tab));
 }
 
 void MenuScreen::EnterPreviousScreen() {

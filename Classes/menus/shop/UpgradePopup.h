@@ -1,0 +1,32 @@
+// The level map's upgrade screen: a card for each unlocked station type, three to a page.
+#pragma once
+
+#include <vector>
+
+#include "frame/Screen.h"
+#include "menus/shop/UpgradeCard.h"
+
+namespace wardrun {
+
+class UpgradePopup : public Screen {
+ public:
+  UpgradePopup();
+
+ private:
+  void createPlayArea();
+  void EntryEffect();
+  bool onTouchesBegan(Vec2 point) override;
+  void leave();
+  void turnPage(Sprite* arrow, int step);
+  void dimArrows();
+  void buy(UpgradeCard& card);
+
+  Sprite* closeButton_;
+  Sprite* nextArrow_;
+  Sprite* previousArrow_;
+  Layer* container_;
+  std::vector<UpgradeCard*> cards_;
+  int page_ = 0;
+};
+
+}  // namespace wardrun
