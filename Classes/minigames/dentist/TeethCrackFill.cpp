@@ -23,6 +23,7 @@ ActionPtr fillAnimation() {
 }  // namespace
 
 TeethCrackFill::TeethCrackFill(const MiniGameCard& card) : SpecialistGame(card) {
+  popupRoot_->add(sprite("CrackFill_Tooth.png").at(568, 170));
   scraper_ = popupRoot_->add(
       sprite("CrackRemoveTool.png").at(757, 443).anchored(0.5, 0.95).rotated(15).opacity(0).z(10));
   fillTool_ = popupRoot_->add(sprite("CrackFillTool.png").at(685, 374).opacity(0));
