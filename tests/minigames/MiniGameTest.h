@@ -1,0 +1,61 @@
+// A fixture that opens mini-games over a stand-in floor, which notes their reports.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "minigames/MiniGame.h"
+#include "minigames/MiniGameHost.h"
+#include "tests/support/GameTest.h"
+#include "tools/play/MiniGameSolver.h"
+
+namespace wardrun {
+
+class MiniGameTest : public GameTest {
+ protected:
+  static constexpr int kStationKind = 5;
+  static constexpr int kStationIndex = 2;
+
+  struct Host : Layer, MiniGameHost {
+    void ActivityDoneCallBack(int stationKind, int stationIndex) override {
+      EXPECT_EQ(stationKind, kStationKind);
+      EXPECT_EQ(stationIndex, kStationIndex);
+      ++reports;
+    }
+
+    int reports = 0;
+  };
+
+  MiniGameTest() {
+    director().replaceScene(make<Scene>());
+    tick();
+    host_ = director().runningScene()->add(make<Host>());
+  }
+
+  // Opens the game in place of the last one and lets `seconds` pass.
+  void open(MiniGameId id, double seconds = 0.6) {
+    host_->removeAllChildren();
+    host_->reports = 0;
+    game_ = host_->add(createMiniGame(id, kStationKind, kStationIndex));
+    openedAt_ = director().tickCount();
+    wait(seconds);
+  }
+
+  double secondsOpen() const {
+    return static_cast<double>(director().tickCount() - openedAt_) * kTickSeconds;
+  }
+  void makeMove() { makeMiniGameMove(*this, *game_.get()); }
+  static int countShown(std::string_view picture) {
+    return static_cast<int>(shownPictures(picture).size());
+  }
+  static int timesPlayed(const std::string& effect) {
+    return static_cast<int>(std::ranges::count(audio().takeStartedEffects(), effect));
+  }
+
+  Host* host_;
+  Weak<MiniGame> game_;
+
+ private:
+  std::int64_t openedAt_ = 0;
+};
+
+}  // namespace wardrun
