@@ -146,6 +146,10 @@ void Character::showHeadLayer() {
   head_->useSideBubble(hasSideBubble(stationKind_));
 }
 
+void Character::shiftHeadLayer(Vec2 shift) {
+  if (head_) head_->setShift({shift.x * scale().x, shift.y});
+}
+
 void Character::hideHeadLayer() {
   isHeadLayerHidden_ = true;
   if (head_) head_->setScale(0);

@@ -73,6 +73,8 @@ class Character : public Node {
   // The thought bubble.
   void showHeadLayer();
   void hideHeadLayer();
+  // For a station at which something would cover the bubble. `shift` is in the floor's space.
+  void shiftHeadLayer(Vec2 shift);
   void showNextActivity();
 
   // Patience, in per cent. Staff never lose any.

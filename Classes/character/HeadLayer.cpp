@@ -68,7 +68,11 @@ HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position, V
 }
 
 void HeadLayer::follow(CharacterType type, int angle) {
-  setPosition(placeAt(type, angle).value_or(position()));
+  if (const std::optional<Vec2> place = placeAt(type, angle)) setPosition(*place + shift_);
+}
+
+void HeadLayer::setShift(Vec2 shift) {
+  setPosition(position() + shift - std::exchange(shift_, shift));
 }
 
 void HeadLayer::useSideBubble(bool side) {

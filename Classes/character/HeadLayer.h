@@ -18,6 +18,8 @@ class HeadLayer : public Node {
 
   // Goes to the head of somebody who is shown at this `Angle`.
   void follow(CharacterType type, int angle);
+  // Moves the bubble off its usual place, in place of any earlier shift.
+  void setShift(Vec2 shift);
   void useSideBubble(bool side);
   void showStep(const StepPicture& picture);
   void showMood(Mood mood);
@@ -41,6 +43,7 @@ class HeadLayer : public Node {
   float patienceTime_;
   std::array<Bubble, 2> bubbles_;
   std::optional<float> unshownPatience_;
+  Vec2 shift_;
 };
 
 }  // namespace wardrun

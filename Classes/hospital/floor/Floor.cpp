@@ -106,10 +106,12 @@ void Floor::doctorArrived(int kind, int index) {
 }
 
 void Floor::patientArrived(Character& patient, int kind, int index) {
+  Station* station = stations_.find(kind, index);
+  patient.shiftHeadLayer(station ? station->spot().bubble : Vec2{});
   if (kind == plan_.exitKind) {
     patient.removeFromParent();
     lesson_.end();
-  } else if (Station* station = stations_.find(kind, index)) {
+  } else if (station) {
     station->receive(patient);
     if (kind != plan_.rooms.kind) lesson_.advance();
   }
