@@ -1,0 +1,285 @@
+#include "engine/ProgressTimer.h"
+#include "frame/DailyCounters.h"
+#include "hospital/FailPopup.h"
+#include "hospital/PauseScreen.h"
+#include "hospital/SuccessPopup.h"
+#include "tests/hospital/FloorFixture.h"
+#include "tools/play/LevelCommand.h"
+#include "tools/play/autoplay/Autoplay.h"
+#include "tools/play/autoplay/Observer.h"
+
+namespace wardrun {
+namespace {
+
+using namespace general;
+
+const std::vector<int> kFever{kBed, kFeverCheck, kFeverBag};
+const std::vector<int> kShot{kPinkChair, kInjection};
+const std::vector<int> kPressure{kPinkChair, kBloodPressure};
+constexpr int kSyringe = 2;
+
+class FloorTest : public FloorFixture {
+ protected:
+  // What the first patient brings in, bonuses left aside.
+  int takings(PowerUpId powerUp) {
+    open({.patients = {kPressure}, .powerUp = powerUp});
+    cure(0);
+    wait(3);
+    const int before = floor().topPanel().coinCount();
+    takePayments();
+    wait(3);
+    return floor().topPanel().coinCount() - before;
+  }
+};
+
+TEST_F(FloorTest, OpensAfterTheBoardHasTurnedAndShowsWhatIsNewOnlyUntilThen) {
+  enter({.patients = {kShot}, .level = 2});
+  wait(2);
+  EXPECT_TRUE(shownText("Close"));
+  EXPECT_EQ(shownPictures("CommonItemUnlockNewPopup.png").size(), 2U);  // a chair and its tool
+  wait(3.1);
+  EXPECT_TRUE(shownText("Open"));
+  EXPECT_EQ(floor().patients().generatedCount(), 0);
+  wait(0.4);
+  EXPECT_EQ(floor().patients().generatedCount(), 1);
+  EXPECT_FALSE(shownText("NEW"));
+
+  enter({.patients = {kShot}, .level = 2});
+  wait(2);
+  EXPECT_FALSE(shownText("NEW"));
+}
+
+TEST_F(FloorTest, AFeverTakesTwoStepsButIsPaidAndCountedOnce) {
+  open({.patients = {kFever}});
+  seat(0, station(kBed));
+  treat(station(kBed));
+  EXPECT_EQ(patient(0).getEarnCoin(), 0);
+  EXPECT_FALSE(patient(0).isCharReady);
+  treat(station(kBed));
+  EXPECT_EQ(patient(0).getEarnCoin(), 7);
+  EXPECT_EQ(GH.getCurrentLevelDoneActivityCount(kFeverCheck), 1);
+  EXPECT_EQ(GH.getGlobalCompleteActivityCount(kFeverCheck), 1);
+  EXPECT_TRUE(station(kBed).isFree());
+  untilSettled(patient(0));
+  takePayments();
+  EXPECT_TRUE(waitFor<SuccessPopup>());
+}
+
+TEST_F(FloorTest, RefusesTheWrongStationAFullStorageAndATreatmentWithoutItsTool) {
+  open({.patients = {kShot}, .level = 2});
+  send(0, station(kBed));
+  EXPECT_TRUE(shownPicture("Wrongcross.png"));
+  tapOn(station(kPinkChair));
+  untilSettled(patient(0));
+
+  fetch(0);
+  fetch(1);
+  tapOn(floor().tools().tool(kSyringe));
+  EXPECT_TRUE(shownPicture("Wrongcross.png"));
+  tapOn(station(kPinkChair));
+  until([] { return shownText("No Tool"); });
+
+  const int coins = floor().topPanel().coinCount();
+  tapOn(floor().storage().slotBack(0));
+  treat(station(kPinkChair));
+  EXPECT_EQ(patient(0).getNextProcess(), kNoStep);
+  EXPECT_EQ(floor().topPanel().coinCount(), coins - 1);
+}
+
+TEST_F(FloorTest, AMiniGameKeepsTheDoctorUntilItReportsEvenIfItsTimeRanOut) {
+  const std::pair<int, std::vector<int>> cases[] = {
+      {kGeneral, {kBed, kEarCheck}},
+      {kDentist, {dentist::kPinkChair, dentist::kCrackPuzzle}},
+      {kSurgery, {surgery::kBed, surgery::kKneeSurgery}}};
+  for (const auto& [hospital, steps] : cases) {
+    open({.hospital = hospital, .patients = {steps}, .powerUp = kNoToolsNeeded});
+    seat(0, station(steps[0], 1));
+    tapOn(station(steps[0], 1));
+    until([&] { return floor().treatments().miniGame(); });
+    EXPECT_EQ(SelectedCharacter, patient(0).getWhichCharacter());
+    wait(14);
+    EXPECT_FALSE(floor().doctor().isCharReady);
+    until([&] { return floor().cashier().isWaiting(patient(0)); }, 8);
+    EXPECT_EQ(hospitalData(hospital).getCurrentLevelDoneActivityCount(steps[1]), 1);
+  }
+}
+
+TEST_F(FloorTest, DoingNothingLoses) {
+  for (const int hospital : {kGeneral, kDentist, kSurgery}) {
+    open(
+        {.hospital = hospital, .patients = {{3, 51}, {3, 51}, {3, 51}}, .level = 1, .seconds = 60});
+    EXPECT_TRUE(waitFor<FailPopup>(200));
+    EXPECT_EQ(getGoalFailMSG(), "Sorry!! You failed to earn 1 star.");
+    EXPECT_LT(floor().patients().generatedCount(), hospital == kSurgery ? 4 : 3);
+  }
+}
+
+TEST_F(FloorTest, LosingAPatientFailsItsGoalASecondLaterAndOnlyOnce) {
+  open({.patients = {kShot, kShot, kShot}, .goal = kGoalLoseNoPatient});
+  until([&] { return floor().patients().isLeaving(patient(0)); }, 60);
+  wait(0.9);
+  EXPECT_FALSE(shown<FailPopup>());
+  wait(0.2);
+  EXPECT_TRUE(shown<FailPopup>());
+  wait(30);
+  EXPECT_EQ(allShown<FailPopup>().size(), 1U);
+}
+
+TEST_F(FloorTest, ThrowingAToolAwayFailsItsGoalAtOnceAndStopsTheDoctor) {
+  open({.patients = {kShot}, .goal = kGoalKeepTools});
+  seat(0, station(kPinkChair));
+  fetch(0);
+  fetch(kSyringe);
+  tapOn(station(kPinkChair));
+  wait(0.25);
+  tapOn(floor().storage().slotBack(0));
+  EXPECT_TRUE(shown<FailPopup>());
+  wait(10);
+  EXPECT_EQ(patient(0).getNextProcess(), kInjection);
+}
+
+TEST_F(FloorTest, GoalsAreJudgedAtTheEnd) {
+  const struct {
+    int hospital;
+    std::vector<int> steps;
+    Goal goal;
+    bool won;
+  } cases[] = {
+      {kGeneral, kShot, kGoalLoseNoPatient, false},
+      {kSurgery, {surgery::kPurpleChair, surgery::kBandAid}, kGoalLoseNoPatient, true},
+      {kGeneral, kShot, kGoalRepeatActivity, false},
+      {kGeneral, kShot, kGoalFinishInTime, true},
+  };
+  for (const auto& [hospital, steps, goal, won] : cases) {
+    // The time runs out before the second patient comes.
+    open({.hospital = hospital, .patients = {steps, steps}, .goal = goal, .seconds = 1});
+    hospitalData(hospital).setActivityTarget(steps[1], 2);
+    cure(0);
+    takePayments();
+    until([&] { return floor().referee().isOver(); });
+    EXPECT_EQ(shown<SuccessPopup>() != nullptr, won) << hospital << ' ' << goal;
+  }
+}
+
+TEST_F(FloorTest, APatientWaitsForADoctorWhoHasBeenCalled) {
+  open({.patients = {kShot}});
+  seat(0, station(kPinkChair));
+  fetch(kSyringe);
+  until([&] { return patient(0).getCharacterPercentage() < 0.2; }, 60);
+  treat(station(kPinkChair));
+  EXPECT_GT(patient(0).getEarnCoin(), 0);
+}
+
+TEST_F(FloorTest, APauseStopsEverythingAndCostsNoPatience) {
+  open({.patients = {{kDoctorCabin, kPinkChair, kInjection}, kShot}});
+  untilSettled(patient(1));
+  seat(0, station(kDoctorCabin));
+  wait(1);
+  const auto* dial = static_cast<ProgressTimer*>(shownPicture("DoorActivityProgressFill.png"));
+  const auto state = [&] {
+    return std::pair(patient(1).getCharacterPercentage(), dial->percentage());
+  };
+  const auto before = state();
+  tap(floor().pauseButton());
+  wait(120);
+  EXPECT_EQ(state(), before);
+  EXPECT_TRUE(audio().isMusicPaused());
+
+  tapPicture("PauseBtn_4.png");
+  until([] { return !shown<PauseScreen>(); });
+  wait(1);
+  EXPECT_NEAR(state().first, before.first - 100.0 / 54, 0.1);
+  EXPECT_NEAR(state().second, before.second - 25, 1);
+}
+
+TEST_F(FloorTest, APatientInARoomCannotBeSentToTheOther) {
+  open({.hospital = kDentist, .patients = {{dentist::kRoomVisit}}});
+  seat(0, station(dentist::kDoorRoom, 0));
+  wait(1);
+  tapOn(station(dentist::kDoorRoom, 1));
+  EXPECT_TRUE(station(dentist::kDoorRoom, 1).isFree());
+  until([&] { return floor().cashier().isWaiting(patient(0)); });
+  EXPECT_TRUE(patient(0).isVisible());
+  EXPECT_EQ(DH.getCurrentLevelDoneActivityCount(dentist::kRoomVisit), 1);
+}
+
+TEST_F(FloorTest, APatientWhoLeavesADoorDoesNotFreeItUnderTheNext) {
+  using namespace surgery;
+  open({.hospital = kSurgery, .patients = {{kOperation, kPurpleChair, kBandAid}, {kOperation}}});
+  Station& door = station(kOperatingRoom);
+  seat(0, door);
+  until([&] { return door.isFree(); });
+  seat(1, door);
+  send(0, station(kPurpleChair));
+  EXPECT_EQ(door.customer(), &patient(1));
+}
+
+TEST_F(FloorTest, AToolLandsInItsOwnSlotThoughTheSlotsMovedUpDuringItsFlight) {
+  open({.patients = {kShot}});
+  fetch(0);
+  tapOn(floor().tools().tool(kSyringe));
+  until([&] { return floor().storage().items()[1].state == ToolStorage::kFetched; });
+  tapOn(floor().storage().slotBack(0));
+  tapOn(floor().tools().tool(4));
+  wait(0.9);
+  EXPECT_TRUE(floor().storage().isHaveTool(kSyringe));
+  EXPECT_FALSE(floor().storage().isHaveTool(4));
+}
+
+TEST_F(FloorTest, OnePressTakesEveryPaymentAndCountsACombo) {
+  const std::vector<int> steps{surgery::kPurpleChair, surgery::kBandAid};
+  open({.hospital = kSurgery, .patients = {steps, steps}});
+  cure(0);
+  cure(1);
+  takePayments();
+  EXPECT_EQ(floor().topPanel().servedCount(), 2);
+  EXPECT_EQ(LH.getGlobalCashComboCount(), 1);
+  EXPECT_EQ(getIsAchievmentCompleted(kCashOutCombos), 1);
+  EXPECT_GE(getIsAchievmentCompleted(kPatientsOfOneType), 1);
+}
+
+TEST_F(FloorTest, APatientWhoHasGivenUpAtTheCounterDoesNotPay) {
+  open({.patients = {kShot}});
+  cure(0);
+  tapOn(floor().cashier().computer());
+  until([&] { return !floor().doctor().isCharReady; });
+  wait(0.95);
+  floor().patients().sendToExit(patient(0));
+  untilDoctorIsFree();
+  EXPECT_EQ(floor().topPanel().servedCount(), 0);
+}
+
+TEST_F(FloorTest, PowerUpsForMorePatientsAndMoreTime) {
+  openLevelIntro(*this, kGeneral, 1, kMorePatients);
+  EXPECT_EQ(autoplay(*this)->served, 5);
+
+  enter({.patients = {kShot}, .powerUp = kExtraTime, .seconds = 97});
+  EXPECT_TRUE(shownText("01:") && shownText("56"));
+}
+
+TEST_F(FloorTest, PowerUpsForTheDoctor) {
+  open({.patients = {kShot}, .powerUp = kNoToolsNeeded});
+  seat(0, station(kPinkChair));
+  tapOn(station(kPinkChair));
+  untilDoctorIsFree();
+  EXPECT_EQ(patient(0).getNextProcess(), kNoStep);
+
+  for (const auto& [powerUp, seconds] :
+       {std::pair(kNoPowerUp, 0.3), std::pair(kFasterDoctor, 0.15)}) {
+    open({.patients = {kShot}, .powerUp = powerUp});
+    tapOn(floor().tools().tool(0));
+    until([&] { return !floor().doctor().isCharReady; });
+    const double start = gameSeconds();
+    untilDoctorIsFree();
+    EXPECT_NEAR(gameSeconds() - start, seconds, 0.04);
+  }
+}
+
+TEST_F(FloorTest, PowerUpsForTheTakings) {
+  EXPECT_EQ(takings(kNoPowerUp), 9 + 1);
+  EXPECT_EQ(takings(kDoubleTips), 9 + 2);
+  EXPECT_EQ(takings(kDoublePayments), 18 + 1);
+}
+
+}  // namespace
+}  // namespace wardrun
