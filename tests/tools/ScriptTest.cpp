@@ -35,7 +35,7 @@ TEST_F(Script, StoredValuesKeepTheirType) {
 TEST_F(Script, ABadLineAnswersAnErrorAndFailsTheRun) {
   for (const char* line : {"dance", "wait", "wait soon", "wait -1", "tap 1", "tap 1 nan",
                            "get \"open", "set k 99999999999", "set k word", "shot /no/such/f.png",
-                           "character 9 1", "character 1 12"}) {
+                           "character 9 1", "character 1 12", "minigame Chess", "minigame GH_PP_HeartBeat 7"}) {
     EXPECT_TRUE(run(line).contains("error")) << line;
     EXPECT_FALSE(succeeded_) << line;
   }
@@ -63,6 +63,12 @@ TEST_F(Script, ShowsACharacterInMidGesture) {
   const Sprite* forearm = shownPicture("CharBoy2Front_HandRightMiddle.png");
   ASSERT_TRUE(forearm);
   EXPECT_NE(forearm->rotation(), 0);
+}
+
+TEST_F(Script, OpensAMiniGameForAPatient) {
+  run("minigame GH_PP_HeartBeat 6\nwait 1");
+  EXPECT_TRUE(succeeded_);
+  EXPECT_TRUE(shownPicture("GH_HC_Body_Char_KidBoy2.png"));
 }
 
 TEST_F(Script, TheWallClockMovesWithTheGameAndInTheBackground) {
