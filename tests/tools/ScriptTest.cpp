@@ -33,9 +33,10 @@ TEST_F(Script, StoredValuesKeepTheirType) {
 }
 
 TEST_F(Script, ABadLineAnswersAnErrorAndFailsTheRun) {
-  for (const char* line : {"dance", "wait", "wait soon", "wait -1", "tap 1", "tap 1 nan",
-                           "get \"open", "set k 99999999999", "set k word", "shot /no/such/f.png",
-                           "character 9 1", "character 1 12", "minigame Chess", "minigame GH_PP_HeartBeat 7"}) {
+  for (const char* line :
+       {"dance", "wait", "wait soon", "wait -1", "tap 1", "tap 1 nan", "get \"open",
+        "set k 99999999999", "set k word", "shot /no/such/f.png", "character 9 1", "character 1 12",
+        "minigame Chess", "minigame GH_PP_HeartBeat 7"}) {
     EXPECT_TRUE(run(line).contains("error")) << line;
     EXPECT_FALSE(succeeded_) << line;
   }
