@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/Resources.h"
+#include "frame/SplashScreen.h"
 #include "hospital/LevelSetup.h"
 #include "minigames/MiniGame.h"
 #include "minigames/general/CloseUp.h"
@@ -107,14 +108,14 @@ Json playLevel(Driver& driver, const Arguments& /*arguments*/) {
           {"seconds", outcome->seconds}};
 }
 
-Json minigame(Driver& /*driver*/, const Arguments& arguments) {
+Json minigame(Driver& driver, const Arguments& arguments) {
   const auto cards = miniGameCards();
   const auto card = std::ranges::find(cards, arguments.text(0), &MiniGameCard::className);
   if (card == cards.end()) throw CommandError(fmt::format("no mini-game {}", arguments.text(0)));
   SelectedCharacter = arguments.count() > 1 ? arguments.integer(1, 1, kCloseUpTypes) : 1;
-  Scene* scene = director().runningScene();
-  if (!scene) throw CommandError("no scene is running yet");
-  scene->add(card->create(*card).z(std::numeric_limits<int>::max()));
+  // A scene that is about to leave would take the game with it.
+  driver.waitUntil([] { return !director().isChangingScene() && !shown<SplashScreen>(); }, 5);
+  director().runningScene()->add(card->create(*card).z(std::numeric_limits<int>::max()));
   return Json::object();
 }
 
