@@ -15,6 +15,8 @@ class Node;
 
 struct WindowOptions {
   std::string title;
+  // The name of a picture; without one the desktop picks its own.
+  std::string icon;
   // Draws in memory only and needs no display: for screenshots and tests.
   bool offscreen = false;
 };

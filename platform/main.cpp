@@ -17,7 +17,7 @@ namespace {
 
 int play(const std::string& saveFolder) {
   // The window comes first: it is how the store tells the player of trouble.
-  const auto window = Window::open({.title = "Ward Run"});
+  const auto window = Window::open({.title = "Ward Run", .icon = "Icon.png"});
   if (!window) return EXIT_FAILURE;
   const auto progress =
       Store::open(saveFolder, [&](const std::string& text) { window->showMessage(text); });

@@ -1,9 +1,12 @@
 #include "engine/Window.h"
 
+#include <SDL_image.h>
+
 #include <utility>
 
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Resources.h"
 #include "engine/sdl/LeakCheck.h"
 #include "engine/sdl/RendererCanvas.h"
 
@@ -23,6 +26,28 @@ bool fellBackToBlindDriver() {
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const bool blind = driver == kOffscreenDriver || driver == "dummy" || driver == "evdev";
   return blind && !(asked && driver == asked);
+}
+
+// A message box never breaks a line itself, and would grow wider than the screen.
+std::string wrapped(std::string text) {
+  constexpr std::size_t kLineLength = 60;
+  for (std::size_t start = 0; text.size() - start > kLineLength; ++start) {
+    const std::size_t lastThatFits = text.rfind(' ', start + kLineLength);
+    const bool fits = lastThatFits != std::string::npos && lastThatFits > start;
+    start = fits ? lastThatFits : text.find(' ', start);
+    if (start == std::string::npos) break;
+    text[start] = '\n';
+  }
+  return text;
+}
+
+void setIcon(SDL_Window& window, const std::string& name) {
+  const sdl::Owned<SDL_Surface> icon(IMG_Load(resourcePath(name).c_str()));
+  if (icon) {
+    SDL_SetWindowIcon(&window, icon.get());
+  } else {
+    reportBadResource(name, SDL_GetError());
+  }
 }
 
 // SDL's video side, for as long as it lives.
@@ -69,6 +94,7 @@ class SdlWindow final : public Window {
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                            (options_.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
     if (!renderer_) return std::string("OpenGL is not available: ") + SDL_GetError();
+    if (!options_.icon.empty()) setIcon(*window_, options_.icon);
     sdl::keepDriversLoadedForLeakCheck();
     canvas_.emplace(*renderer_);
     // Otherwise an input method may keep keys to itself.
@@ -118,7 +144,7 @@ class SdlWindow final : public Window {
   void showMessage(const std::string& text) override {
     logError("{}", text);
     if (options_.offscreen) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, options_.title.c_str(), text.c_str(),
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, options_.title.c_str(), wrapped(text).c_str(),
                              window_.get());
   }
 

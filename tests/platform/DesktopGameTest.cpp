@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/Store.h"
-#include "tests/platform/Process.h"
+#include "tests/support/Process.h"
 #include "tests/support/Polling.h"
 
 namespace wardrun {
@@ -18,6 +18,8 @@ using testing::Not;
 using Words = std::vector<std::string>;
 
 constexpr char kGame[] = BUILD_FOLDER "/wardrun";
+constexpr int kScreenWidth = 1280;
+constexpr int kGameWidth = 1136;
 
 // What the title screen asks of its host when it comes alive, and when Play is pressed.
 constexpr char kTitleIsUp[] = "AppActivity.showMore";
@@ -107,6 +109,26 @@ class DesktopGame : public testing::Test {
     });
   }
 
+  // Waits for a window that is neither the screen nor a game's, and gives its id.
+  std::string messageBox() const {
+    std::string box;
+    EXPECT_TRUE(eventually([&] {
+      std::istringstream ids(xdotool({"search", "--onlyvisible", "--class", ""}));
+      while (ids >> box) {
+        if (const int width = widthOf(box); width != kScreenWidth && width != kGameWidth) return true;
+      }
+      return false;
+    }));
+    return box;
+  }
+
+  int widthOf(const std::string& window) const {
+    const std::string geometry = xdotool({"getwindowgeometry", "--shell", window});
+    return std::stoi(geometry.substr(geometry.find('=', geometry.find("WIDTH")) + 1));
+  }
+
+  void dismiss(const std::string& box) const { xdotool({"windowfocus", box, "key", "Return"}); }
+
   void expectEscapeToQuit() {
     EXPECT_TRUE(eventually([&] {
       xdotool({"windowfocus", window_, "key", "Escape"});
@@ -174,13 +196,28 @@ TEST_F(DesktopGame, RefusesASecondInstance) {
   ASSERT_TRUE(reachesTitle());
   Process second(commandFor({kGame}));
   EXPECT_TRUE(second.waitFor("already running")) << second.output();
-  // Closes the message box, which opens in the middle of the screen.
+  const std::string box = messageBox();
   EXPECT_TRUE(eventually([&] {
-    xdotool({"mousemove", "640", "400", "key", "Return"});
+    dismiss(box);
     return second.hasEnded();
   }));
   EXPECT_EQ(second.waitForExit(), 1);
   expectEscapeToQuit();
+}
+
+TEST_F(DesktopGame, TellsOfADamagedSaveInABoxThatFitsAndThenPlays) {
+  std::filesystem::create_directory(saveFolder());
+  folder_.write("save/progress.db", "This is no database.");
+  game_.emplace(commandFor({kGame}));
+  ASSERT_TRUE(game_->waitFor("was damaged"));
+
+  const std::string box = messageBox();
+  EXPECT_LT(widthOf(box), 800);
+  EXPECT_EQ(game_->timesPrinted(kTitleIsUp), 0);
+  EXPECT_TRUE(eventually([&] {
+    dismiss(box);
+    return game_->timesPrinted(kTitleIsUp) > 0;
+  }));
 }
 
 TEST_F(DesktopGame, RunsOnceInstalled) {

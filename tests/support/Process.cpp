@@ -1,4 +1,4 @@
-#include "tests/platform/Process.h"
+#include "tests/support/Process.h"
 
 #include <fcntl.h>
 #include <sys/prctl.h>
