@@ -22,7 +22,8 @@ if(WARDRUN_DEVELOP)
 endif()
 
 if(WARDRUN_SANITIZE)
-  set(sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow
+                 -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_options(${sanitizers} -D_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
 endif()

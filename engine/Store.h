@@ -40,6 +40,7 @@ class Store : public Current<Store> {
   void setBool(std::string_view key, bool value) { set(key, value); }
   void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
 
+  const StoreValues& values() const { return values_; }
   std::optional<Value> find(std::string_view key) const;
   void set(std::string_view key, Value value);
 

@@ -16,6 +16,7 @@ namespace {
 constexpr double kSlowestActivitySeconds = 4;
 // Far above any real price, and low enough for a level's prices to be summed.
 constexpr int kHighestPrice = 10'000;
+constexpr float kLongestPatience = 3600;
 
 // Each follows the hospital's prefix; the braces take a slot or an activity.
 constexpr char kStorageKey[] = "_isStorageUnlock_{}";
@@ -35,6 +36,13 @@ constexpr char kFlawlessLevelsKey[] = "incGlobalLevelWithoutLosingPatientCount";
 
 std::string levelKey(std::string_view type, int instance) {
   return fmt::format("{}{}", type, instance);
+}
+
+// Null if there is none.
+template <class Row>
+const Row* findRow(std::span<const Row> rows, int Row::*column, int value) {
+  const auto row = std::ranges::find(rows, value, column);
+  return row == rows.end() ? nullptr : &*row;
 }
 
 bool isReached(int unlockAt) {
@@ -64,8 +72,8 @@ std::string HospitalData::introKey(std::string_view type, int index) const {
 }
 
 std::string_view HospitalData::stationType(int kind) const {
-  const auto station = std::ranges::find(table_.stations, kind, &StationRow::kind);
-  return station == table_.stations.end() ? std::string_view() : station->type;
+  const StationRow* station = findRow(table_.stations, &StationRow::kind, kind);
+  return station ? station->type : std::string_view();
 }
 
 void HospitalData::Init() const {
@@ -176,21 +184,35 @@ void HospitalData::setToolLevel(int activity, int level) const {
 }
 
 int HospitalData::getActivityUnlockLevel(int activity) const {
-  return storedCount(key(kUnlockKey, activity));
+  const int stored = storedCount(key(kUnlockKey, activity));
+  const ActivityRow* row = findRow(table_.activities, &ActivityRow::id, activity);
+  if (!row) return stored;
+  // Any sooner it would have no station; any later a level could lack activities to draw from.
+  const int soonest = findRow(table_.stations, &StationRow::kind, row->stationKind)->unlockAt[0];
+  return stored >= soonest && stored <= row->unlockAt ? stored : row->unlockAt;
 }
 void HospitalData::setActivityUnlockLevel(int activity, int level) const {
   store().setInt(key(kUnlockKey, activity), level);
 }
 
 int HospitalData::getActivityCoin(int activity) const {
-  return storedCount(key(kCoinKey, activity), 0, kHighestPrice);
+  const int stored = store().getInt(key(kCoinKey, activity));
+  if (stored > 0 && stored <= kHighestPrice) return stored;
+  // The save is damaged, and a level that pays nothing could never be won.
+  if (const auto* row = findRow(table_.activities, &ActivityRow::id, activity)) return row->coins;
+  const PaidStep* step = findRow(table_.paidSteps, &PaidStep::id, activity);
+  return step ? step->coins : 0;
 }
 void HospitalData::setActivityCoin(int activity, int coins) const {
   store().setInt(key(kCoinKey, activity), coins);
 }
 
 float HospitalData::getActivityPatience(int activity) const {
-  return store().getFloat(key(kPatienceKey, activity));
+  const float stored = store().getFloat(key(kPatienceKey, activity));
+  if (stored >= 0 && stored <= kLongestPatience) return stored;
+  // A locked station's is rightly infinite, and is renewed at every level start. Others never are.
+  const ActivityRow* row = findRow(table_.activities, &ActivityRow::id, activity);
+  return row && row->patience ? stored : 0;
 }
 void HospitalData::setActivityPatience(int activity, float seconds) const {
   store().setFloat(key(kPatienceKey, activity), seconds);

@@ -36,6 +36,7 @@ class HospitalData {
   int getToolLevel(int activity) const;
   void setToolLevel(int activity, int level) const;
 
+  // Where the save holds an unlock level or a price that makes no sense, the table's counts.
   int getActivityUnlockLevel(int activity) const;
   void setActivityUnlockLevel(int activity, int level) const;
   int getActivityCoin(int activity) const;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/Store.h"
 #include "frame/StoredCount.h"
@@ -12,6 +14,7 @@ namespace {
 constexpr int kStartingCoins = 500;
 constexpr int kStartingDiamonds = 50;
 constexpr int kStartingEnergy = 100;
+constexpr float kSlowestPick = 5;
 
 constexpr char kCoinsKey[] = "GameCoin";
 constexpr char kDiamondsKey[] = "GameDiamond";
@@ -254,7 +257,8 @@ void setPowerUpGoingToUse(int powerUp) {
 }
 
 float getToolPickSpeedOfDoctor() {
-  const float seconds = store().getFloat(kToolPickTimeKey);
+  // Unlike `clamp`, these take a NaN to a number.
+  const float seconds = std::fmin(std::fmax(store().getFloat(kToolPickTimeKey), 0.F), kSlowestPick);
   return getPowerUpGoingToUse() == kFasterDoctor ? seconds / 2 : seconds;
 }
 void setToolPickSpeedOfDoctor(float seconds) {

@@ -135,5 +135,17 @@ TEST_F(HospitalDataTest, AnAbsurdStationLevelStillGivesAPlayableStation) {
   EXPECT_EQ(GH.getLevel(general::kPinkChairType, 1), kMaxStationLevel);
 }
 
+TEST_F(HospitalDataTest, AbsurdActivityFiguresGiveWayToTheTable) {
+  saved.setInt("LHACTIVITY_51_UnlockAt", 2);
+  saved.setInt("LHACTIVITY_55_UnlockAt", 1);
+  saved.setInt("LHACTIVITY_51_Coin", -5);
+  saved.setFloat("LHACTIVITY_66_Patience", -1e30F);
+  start(LH, 1);
+  EXPECT_EQ(LH.getToolLevel(surgery::kBandAid), 1);
+  EXPECT_EQ(LH.getToolLevel(surgery::kKneeSurgery), 0) << "it has no bed yet";
+  EXPECT_EQ(LH.getActivityCoin(surgery::kBandAid), 5);
+  EXPECT_EQ(LH.getActivityPatience(surgery::kGlucoseCheck), 0);
+}
+
 }  // namespace
 }  // namespace wardrun
