@@ -171,6 +171,27 @@ TEST_F(Timing, TimersFollowActionsFireAfterOneIntervalAndAreNotDoubled) {
   EXPECT_EQ(notes_.size(), 302U);
 }
 
+TEST_F(Timing, TimersWaitForTheStageAndThroughAPauseAndEndWithAnAncestor) {
+  Build<Node> offStage = make<Node>().hidden();
+  offStage->schedule("beat", 1, [&] { notes_ += 't'; });
+  wait(5);
+  Node* child = node_->add(std::move(offStage));
+  wait(0.5);
+  child->pause();
+  wait(5);
+  child->resume();
+  EXPECT_EQ(notes_, "");
+
+  node_->pause();
+  node_->unscheduleAll();
+  wait(0.5);
+  EXPECT_EQ(notes_, "t");
+
+  node_->removeFromParent();
+  wait(5);
+  EXPECT_EQ(notes_, "t");
+}
+
 TEST_F(Timing, ATimerMayCancelAllOrSetItselfAgain) {
   Callback again = [&] {
     notes_ += 'r';
