@@ -1,5 +1,6 @@
 #include "engine/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -14,6 +15,8 @@ namespace {
 // Every PNG opens with these bytes, then its width and its height.
 constexpr std::string_view kPngOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 constexpr std::size_t kNumberBytes = 4;
+// A damaged header could otherwise ask for gigabytes.
+constexpr float kLongestSide = 4096;
 
 std::map<std::string, std::shared_ptr<Texture>, std::less<>> cache;
 
@@ -35,6 +38,11 @@ std::shared_ptr<Texture> load(std::string_view name) {
   }
   const Size size{designLength(header.substr(kPngOpening.size(), kNumberBytes)),
                   designLength(header.substr(kPngOpening.size() + kNumberBytes))};
+  const auto [shorter, longer] = std::minmax(size.width, size.height);
+  if (shorter == 0 || longer > kLongestSide) {
+    reportBadResource(name, "its size is not that of a picture");
+    return std::make_shared<Texture>();
+  }
   return std::make_shared<Texture>(size, [name = std::string(name)] { return readPng(name); });
 }
 

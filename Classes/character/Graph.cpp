@@ -17,6 +17,12 @@ std::shared_ptr<const Graph> Graph::createWithScene(const TileMap& map,
   return graph;
 }
 
+std::shared_ptr<const Graph> Graph::createOpen() {
+  constexpr float kTile = 8;
+  return std::make_shared<Graph>(static_cast<int>(kWindowSize.width / kTile),
+                                 static_cast<int>(kWindowSize.height / kTile), Size{kTile, kTile});
+}
+
 Graph::Graph(int columns, int rows, Size tileSize)
     : columns_(columns), rows_(rows), tileSize_(tileSize), walls_(tileCount()) {}
 

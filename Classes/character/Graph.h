@@ -32,6 +32,8 @@ class Graph {
   // The tiles of `wallsLayer` that carry the property "Wall" are closed. Neither argument is kept.
   static std::shared_ptr<const Graph> createWithScene(const TileMap& map,
                                                       const TileLayer& wallsLayer);
+  // The whole window, without walls.
+  static std::shared_ptr<const Graph> createOpen();
   // A graph without walls.
   Graph(int columns, int rows, Size tileSize);
   void addWall(Tile tile) { walls_[indexOf(tile)] = true; }

@@ -14,6 +14,7 @@
 #include "engine/Texture.h"
 #include "engine/Window.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/Polling.h"
 #include "tests/support/StageTest.h"
 #include "tests/support/TempDir.h"
 
@@ -288,14 +289,15 @@ TEST_F(Drawing, ReportsBadPicturesOnceAndDrawsTheRest) {
   const std::string garbage = folder_.write("garbage.png", std::string(100, 'x'));
   const std::string truncated = square(kRed);
   std::filesystem::resize_file(truncated, 40);
-  for (const std::string& name : {missing, garbage, truncated})
+  const std::string vast = folder_.write("vast.png", readFile(truncated).replace(16, 8, 8, '\x7f'));
+  for (const std::string& name : {missing, garbage, vast, truncated})
     scene().add(sprite(name).at(100, 100));
   scene().add(sprite(square(kBlue)).at(300, 100));
   draw();
   draw();
 
-  EXPECT_THAT(takeBadResources(), ElementsAre(missing, garbage, truncated));
-  EXPECT_EQ(log.errors.size(), 3U);
+  EXPECT_THAT(takeBadResources(), ElementsAre(missing, garbage, vast, truncated));
+  EXPECT_EQ(log.errors.size(), 4U);
   EXPECT_EQ(at(100, 100), kBlack);
   EXPECT_EQ(at(300, 100), kBlue);
 }

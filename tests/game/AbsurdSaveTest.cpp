@@ -22,8 +22,8 @@ constexpr double kDay = 24 * 60 * 60;
 
 // To a key of another type each of these is of the wrong type.
 const Store::Value kAbsurdities[] = {
-    -1,       Ints::min(),         Ints::max(),        31,   2,
-    -1e30F,   Floats::quiet_NaN(), Floats::infinity(), true, "\xff{}%n" + std::string(500, 'W'),
+    -1,     Ints::min(),         Ints::max(),        31,   2,
+    -1e30F, Floats::quiet_NaN(), Floats::infinity(), true, "\xff{}%n" + std::string(500, 'W'),
 };
 
 class AbsurdSave : public GameTest, public testing::WithParamInterface<std::size_t> {
@@ -63,7 +63,8 @@ TEST_P(AbsurdSave, NeitherCrashesNorHangs) {
   DECTools(getTools());  // so that the energy clock runs
   playEverywhere(2);
   away(1);
-  const std::map<std::string, Store::Value> played(store().values().begin(), store().values().end());
+  const std::map<std::string, Store::Value> played(store().values().begin(),
+                                                   store().values().end());
 
   // All keys alike. A launch rewrites many of them, so they are spoilt again after it.
   const auto spoilAll = [&] {

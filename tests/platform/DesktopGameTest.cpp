@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "engine/Store.h"
-#include "tests/support/Process.h"
 #include "tests/support/Polling.h"
+#include "tests/support/Process.h"
 
 namespace wardrun {
 namespace {
@@ -115,7 +115,8 @@ class DesktopGame : public testing::Test {
     EXPECT_TRUE(eventually([&] {
       std::istringstream ids(xdotool({"search", "--onlyvisible", "--class", ""}));
       while (ids >> box) {
-        if (const int width = widthOf(box); width != kScreenWidth && width != kGameWidth) return true;
+        if (const int width = widthOf(box); width != kScreenWidth && width != kGameWidth)
+          return true;
       }
       return false;
     }));

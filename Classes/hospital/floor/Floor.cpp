@@ -21,6 +21,8 @@ constexpr int kExtraTimePercent = 20;
 
 std::shared_ptr<const Graph> loadGraph(std::string_view name) {
   const TileMap map = loadTileMap(name);
+  // Without its map the level can still be played, though people walk through the furniture.
+  if (map.columns() == 0) return Graph::createOpen();
   return Graph::createWithScene(map, map.layer("Background"));
 }
 
