@@ -47,7 +47,7 @@ class Window {
   // Sleeps until there is an event.
   virtual WindowEvent wait() = 0;
 
-  // Logs the text and, unless offscreen, shows it in a box until the player closes that.
+  // Logs the text and, unless offscreen, shows it in the window until the player clicks.
   virtual void showMessage(const std::string& text) = 0;
 };
 

@@ -2,10 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <queue>
 #include <utility>
 
+#include "engine/Label.h"
 #include "engine/Log.h"
-#include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/sdl/LeakCheck.h"
 #include "engine/sdl/RendererCanvas.h"
@@ -18,6 +19,8 @@ using Kind = WindowEvent::Kind;
 constexpr int kWidth = static_cast<int>(kWindowSize.width);
 constexpr int kHeight = static_cast<int>(kWindowSize.height);
 constexpr int kSmallestShare = 4;  // the window shrinks to a quarter of the design size
+// So that a tap meant for the game does not take a message away unread.
+constexpr Uint64 kLeastMessageMilliseconds = 1000;
 constexpr const char* kOffscreenDriver = "offscreen";
 
 // Without a display SDL settles for one of these, and the player would be left with no window.
@@ -28,17 +31,11 @@ bool fellBackToBlindDriver() {
   return blind && !(asked && driver == asked);
 }
 
-// A message box never breaks a line itself, and would grow wider than the screen.
-std::string wrapped(std::string text) {
-  constexpr std::size_t kLineLength = 60;
-  for (std::size_t start = 0; text.size() - start > kLineLength; ++start) {
-    const std::size_t lastThatFits = text.rfind(' ', start + kLineLength);
-    const bool fits = lastThatFits != std::string::npos && lastThatFits > start;
-    start = fits ? lastThatFits : text.find(' ', start);
-    if (start == std::string::npos) break;
-    text[start] = '\n';
-  }
-  return text;
+Build<Node> messagePage(const std::string& text) {
+  Build<Node> page = make<Node>();
+  page->add(label(text, {.size = 34, .box = {900, 380}}).at(kWindowCentre.x, 370));
+  page->add(label("Click to go on", {.size = 28, .color = {127, 230, 216}}).at(kWindowCentre.x, 120));
+  return page;
 }
 
 void setIcon(SDL_Window& window, const std::string& name) {
@@ -127,6 +124,11 @@ class SdlWindow final : public Window {
   }
 
   std::optional<WindowEvent> poll() override {
+    if (!heldBack_.empty()) {
+      const WindowEvent event = heldBack_.front();
+      heldBack_.pop();
+      return event;
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (const auto translated = translate(event)) return translated;
     }
@@ -134,6 +136,7 @@ class SdlWindow final : public Window {
   }
 
   WindowEvent wait() override {
+    if (const auto event = poll()) return *event;
     for (SDL_Event event; SDL_WaitEvent(&event);) {
       if (const auto translated = translate(event)) return *translated;
     }
@@ -143,12 +146,29 @@ class SdlWindow final : public Window {
 
   void showMessage(const std::string& text) override {
     logError("{}", text);
-    if (options_.offscreen) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, options_.title.c_str(), wrapped(text).c_str(),
-                             window_.get());
+    if (!options_.offscreen) showUntilDismissed(*messagePage(text));
   }
 
  private:
+  // SDL's own message box breaks no lines, and never opens on a desktop without old X11 fonts.
+  void showUntilDismissed(Node& page) {
+    const Uint64 opened = SDL_GetTicks64();
+    SDL_Event event;
+    do {
+      draw(page);
+      present();
+      if (!SDL_WaitEvent(&event)) return;
+      const auto heard = translate(event);
+      if (!heard) continue;
+      if (heard->kind == Kind::kQuit || heard->kind == Kind::kBackground ||
+          heard->kind == Kind::kForeground) {
+        heldBack_.push(*heard);
+      } else if (heard->kind == Kind::kTouchDown || heard->kind == Kind::kBackKey) {
+        if (SDL_GetTicks64() - opened > kLeastMessageMilliseconds) return;
+      }
+    } while (event.type != SDL_QUIT);
+  }
+
   std::optional<WindowEvent> translate(const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT: return WindowEvent{Kind::kQuit};
@@ -195,6 +215,7 @@ class SdlWindow final : public Window {
   std::optional<sdl::RendererCanvas> canvas_;
   Vec2 size_{kWidth, kHeight};  // as of the last event read, so a click maps as it was seen
   bool minimised_ = false;
+  std::queue<WindowEvent> heldBack_;  // what the game missed while a message was up
 };
 
 }  // namespace

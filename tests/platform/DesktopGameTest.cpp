@@ -18,8 +18,6 @@ using testing::Not;
 using Words = std::vector<std::string>;
 
 constexpr char kGame[] = BUILD_FOLDER "/wardrun";
-constexpr int kScreenWidth = 1280;
-constexpr int kGameWidth = 1136;
 
 // What the title screen asks of its host when it comes alive, and when Play is pressed.
 constexpr char kTitleIsUp[] = "AppActivity.showMore";
@@ -109,26 +107,8 @@ class DesktopGame : public testing::Test {
     });
   }
 
-  // Waits for a window that is neither the screen nor a game's, and gives its id.
-  std::string messageBox() const {
-    std::string box;
-    EXPECT_TRUE(eventually([&] {
-      std::istringstream ids(xdotool({"search", "--onlyvisible", "--class", ""}));
-      while (ids >> box) {
-        if (const int width = widthOf(box); width != kScreenWidth && width != kGameWidth)
-          return true;
-      }
-      return false;
-    }));
-    return box;
-  }
-
-  int widthOf(const std::string& window) const {
-    const std::string geometry = xdotool({"getwindowgeometry", "--shell", window});
-    return std::stoi(geometry.substr(geometry.find('=', geometry.find("WIDTH")) + 1));
-  }
-
-  void dismiss(const std::string& box) const { xdotool({"windowfocus", box, "key", "Return"}); }
+  // In the corner of a window that is still where it opened.
+  void clickMessage() const { xdotool({"mousemove", "1190", "800", "click", "1"}); }
 
   void expectEscapeToQuit() {
     EXPECT_TRUE(eventually([&] {
@@ -197,26 +177,24 @@ TEST_F(DesktopGame, RefusesASecondInstance) {
   ASSERT_TRUE(reachesTitle());
   Process second(commandFor({kGame}));
   EXPECT_TRUE(second.waitFor("already running")) << second.output();
-  const std::string box = messageBox();
   EXPECT_TRUE(eventually([&] {
-    dismiss(box);
+    clickMessage();
     return second.hasEnded();
   }));
   EXPECT_EQ(second.waitForExit(), 1);
   expectEscapeToQuit();
 }
 
-TEST_F(DesktopGame, TellsOfADamagedSaveInABoxThatFitsAndThenPlays) {
+TEST_F(DesktopGame, TellsOfADamagedSaveUntilClickedAndThenPlays) {
   std::filesystem::create_directory(saveFolder());
   folder_.write("save/progress.db", "This is no database.");
   game_.emplace(commandFor({kGame}));
   ASSERT_TRUE(game_->waitFor("was damaged"));
 
-  const std::string box = messageBox();
-  EXPECT_LT(widthOf(box), 800);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
   EXPECT_EQ(game_->timesPrinted(kTitleIsUp), 0);
   EXPECT_TRUE(eventually([&] {
-    dismiss(box);
+    clickMessage();
     return game_->timesPrinted(kTitleIsUp) > 0;
   }));
 }
