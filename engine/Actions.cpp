@@ -153,13 +153,6 @@ ActionPtr scaleTo(double seconds, float x, float y) {
   });
 }
 
-ActionPtr scaleBy(double seconds, float factor) {
-  return tween(seconds, &Node::scale, [factor](Node& node, Vec2 from, float t) {
-    const Vec2 scale = mix(from, from * factor, t);
-    node.setScale(scale.x, scale.y);
-  });
-}
-
 ActionPtr rotateBy(double seconds, float degrees) {
   return tween(seconds, &Node::rotation, [degrees](Node& node, float from, float t) {
     node.setRotation(from + degrees * t);
@@ -184,13 +177,6 @@ ActionPtr fadeIn(double seconds) {
 
 ActionPtr fadeOut(double seconds) {
   return fadeTo(seconds, 0);
-}
-
-ActionPtr tintTo(double seconds, Color tint) {
-  return tween(seconds, &Node::color, [tint](Node& node, Color from, float t) {
-    node.setTint(
-        {mixByte(from.r, tint.r, t), mixByte(from.g, tint.g, t), mixByte(from.b, tint.b, t)});
-  });
 }
 
 }  // namespace wardrun

@@ -69,14 +69,12 @@ ActionPtr jumpTo(double seconds, Vec2 position, float height, int jumps = 1);
 ActionPtr hop(double seconds, float height);
 ActionPtr scaleTo(double seconds, float scale);
 ActionPtr scaleTo(double seconds, float x, float y);
-ActionPtr scaleBy(double seconds, float factor);
 ActionPtr rotateBy(double seconds, float degrees);
 // Turns the shorter way round.
 ActionPtr rotateTo(double seconds, float degrees);
 ActionPtr fadeTo(double seconds, int opacity);
 ActionPtr fadeIn(double seconds);
 ActionPtr fadeOut(double seconds);
-ActionPtr tintTo(double seconds, Color tint);
 
 // Eases bend an action's time. The back and elastic ones overshoot.
 ActionPtr backIn(ActionPtr action);
@@ -84,8 +82,6 @@ ActionPtr backOut(ActionPtr action);
 ActionPtr backInOut(ActionPtr action);
 ActionPtr elasticOut(ActionPtr action, double period = 0.3);
 ActionPtr bounceOut(ActionPtr action);
-ActionPtr sineIn(ActionPtr action);
 ActionPtr sineOut(ActionPtr action);
-ActionPtr sineInOut(ActionPtr action);
 
 }  // namespace wardrun

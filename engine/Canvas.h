@@ -10,8 +10,6 @@ namespace wardrun {
 
 class Texture;
 
-enum class Blend { kNormal, kAdditive };
-
 // A shape to clip by: wherever the picture's alpha is above the threshold, or everywhere else.
 struct Stencil {
   const Texture* picture = nullptr;
@@ -27,8 +25,7 @@ class Canvas {
   virtual ~Canvas() = default;
 
   // One quad. Runs of one picture are batched, so a call for each particle is cheap.
-  virtual void drawPicture(const Texture& picture, const Transform& toWorld, Color color,
-                           Blend blend) = 0;
+  virtual void drawPicture(const Texture& picture, const Transform& toWorld, Color color) = 0;
   // The parts of a picture under triangles, given as three corners each in the picture's own space.
   virtual void drawTriangles(const Texture& picture, const Transform& toWorld, Color color,
                              std::span<const Vec2> corners) = 0;

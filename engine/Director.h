@@ -22,7 +22,6 @@ class Director : public Current<Director> {
   void tick();
   std::int64_t tickCount() const { return tickCount_; }
   void setPaused(bool paused) { paused_ = paused; }
-  bool isPaused() const { return paused_; }
 
   // Takes effect at the next tick. Input is held from now until the new scene has the window.
   void replaceScene(Build<Scene> scene, std::optional<Build<Transition>> transition = {});

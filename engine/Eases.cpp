@@ -80,16 +80,8 @@ ActionPtr bounceOut(ActionPtr action) {
   return ease(std::move(action), bounce);
 }
 
-ActionPtr sineIn(ActionPtr action) {
-  return ease(std::move(action), [](double t) { return 1 - std::cos(t * pi / 2); });
-}
-
 ActionPtr sineOut(ActionPtr action) {
   return ease(std::move(action), [](double t) { return std::sin(t * pi / 2); });
-}
-
-ActionPtr sineInOut(ActionPtr action) {
-  return ease(std::move(action), [](double t) { return (1 - std::cos(t * pi)) / 2; });
 }
 
 }  // namespace wardrun

@@ -33,7 +33,7 @@ const TextLayout& Label::layout() const {
 void Label::draw(Canvas& canvas, const Transform& toScreen) {
   if (!picture_) picture_ = textPicture(layout(), style_);
   const Transform toLabel{.tx = picture_->position.x, .ty = picture_->position.y};
-  canvas.drawPicture(*picture_->texture, toScreen * toLabel, color(), Blend::kNormal);
+  canvas.drawPicture(*picture_->texture, toScreen * toLabel, color());
 }
 
 }  // namespace wardrun

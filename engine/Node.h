@@ -133,8 +133,6 @@ class Node {
   // Holds the node's actions, timers and listener.
   void pause() { paused_ = true; }
   void resume() { paused_ = false; }
-  bool isPaused() const { return paused_; }
-  bool isOnStage() const { return onStage_; }
   bool isActive() const { return onStage_ && !paused_; }
 
   // Input. A node has at most one listener, which it keeps for life.

@@ -70,7 +70,7 @@ void ParticleSystem::draw(Canvas& canvas, const Transform& toScreen) {
     if (picture.empty()) continue;
     const ParticleLook look = effect_.look(each.seed, each.number, each.age, each.lifetime);
     canvas.drawPicture(picture, space * each.birthplace * placement(look, picture.size()),
-                       dimmed(color(), look), Blend::kNormal);
+                       dimmed(color(), look));
   }
 }
 

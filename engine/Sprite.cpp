@@ -18,18 +18,11 @@ void Sprite::setPicture(std::string_view picture) {
 }
 
 Transform Sprite::flip() const {
-  return {.a = flippedX_ ? -1.0F : 1.0F,
-          .d = flippedY_ ? -1.0F : 1.0F,
-          .tx = flippedX_ ? texture_->size().width : 0,
-          .ty = flippedY_ ? texture_->size().height : 0};
+  return flippedX_ ? Transform{.a = -1, .tx = texture_->size().width} : Transform{};
 }
 
 void Sprite::draw(Canvas& canvas, const Transform& toScreen) {
-  canvas.drawPicture(*texture_, toScreen * flip(), color(), Blend::kNormal);
-}
-
-ActionPtr flipX(bool flipped) {
-  return callWithNode([flipped](Node& node) { dynamic_cast<Sprite&>(node).setFlippedX(flipped); });
+  canvas.drawPicture(*texture_, toScreen * flip(), color());
 }
 
 ActionPtr animate(std::vector<std::string> frames, double secondsPerFrame) {

@@ -26,8 +26,6 @@ class Sprite : public Node {
   // A flip mirrors the picture in its box and leaves the children alone.
   bool isFlippedX() const { return flippedX_; }
   void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  bool isFlippedY() const { return flippedY_; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
   // From the picture's space to the node's.
   Transform flip() const;
 
@@ -38,16 +36,13 @@ class Sprite : public Node {
   std::string picture_;
   std::shared_ptr<Texture> texture_;
   bool flippedX_ = false;
-  bool flippedY_ = false;
 };
 
 inline Build<Sprite> sprite(std::string_view picture = {}) {
   return make<Sprite>(picture);
 }
 
-// Actions for sprites only.
-ActionPtr flipX(bool flipped);
-// Shows each picture in turn for the same time. The last one stays.
+// For sprites only. Shows each picture in turn for the same time. The last one stays.
 ActionPtr animate(std::vector<std::string> frames, double secondsPerFrame);
 
 }  // namespace wardrun

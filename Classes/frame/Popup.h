@@ -47,7 +47,6 @@ class Popup : public Screen {
   void close(Callback then = {}, CloseSound sound = CloseSound::kWhileShrinking);
   // The same as an answer to a tap on `button`, after which the owner shows its main view.
   void closeToOwner(Node* button);
-  bool isClosing() const { return closing_; }
 
   // The parent, if it is a screen that wants to hear of this popup.
   PopupOwner* owner() const { return dynamic_cast<PopupOwner*>(parent()); }

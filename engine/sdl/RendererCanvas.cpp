@@ -15,10 +15,9 @@ SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target,
                                     SDL_BLENDOPERATION_ADD);
 }
 
-// For premultiplied alpha. Added light leaves the alpha alone, so it adds through a layer as well.
+// For premultiplied alpha.
 // clang-format off
 const SDL_BlendMode kOver  = blendMode(SDL_BLENDFACTOR_ONE,  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ONE);
-const SDL_BlendMode kAdd   = blendMode(SDL_BLENDFACTOR_ONE,  SDL_BLENDFACTOR_ONE,                 SDL_BLENDFACTOR_ZERO);
 const SDL_BlendMode kKeep  = blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA,           SDL_BLENDFACTOR_ZERO);
 const SDL_BlendMode kErase = blendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDFACTOR_ZERO);
 // clang-format on
@@ -85,16 +84,15 @@ void RendererCanvas::endFrame() {
   store_.endFrame();
 }
 
-void RendererCanvas::drawPicture(const Texture& picture, const Transform& toWorld, Color color,
-                                 Blend blend) {
-  if (const auto stamp = stampOf(picture, toWorld, color, blend)) {
+void RendererCanvas::drawPicture(const Texture& picture, const Transform& toWorld, Color color) {
+  if (const auto stamp = stampOf(picture, toWorld, color)) {
     submit(*stamp, cornersOf(stamp->sheet->box));
   }
 }
 
 void RendererCanvas::drawTriangles(const Texture& picture, const Transform& toWorld, Color color,
                                    std::span<const Vec2> corners) {
-  const auto stamp = stampOf(picture, toWorld, color, Blend::kNormal);
+  const auto stamp = stampOf(picture, toWorld, color);
   for (; stamp && corners.size() >= 3; corners = corners.subspan(3)) {
     submit(*stamp, within(stamp->sheet->box, corners.first(3)));
   }
@@ -145,15 +143,15 @@ float RendererCanvas::zoomOf(const Transform& toWorld) const {
 }
 
 std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& picture,
-                                                             const Transform& toWorld, Color color,
-                                                             Blend blend) {
+                                                             const Transform& toWorld,
+                                                             Color color) {
   const Rect box{0, 0, picture.size().width, picture.size().height};
   if (color.a == 0 || !toWorld.apply(box).intersects(kScreen)) return {};
   const Sheet* sheet = store_.sheet(picture, zoomOf(toWorld));
   if (!sheet) return {};
-  const SDL_BlendMode normal =
+  const SDL_BlendMode blend =
       sheet->needsBlending || color.a < kOpaque ? kOver : SDL_BLENDMODE_NONE;
-  return Stamp{sheet, toWorld, premultiplied(color), blend == Blend::kAdditive ? kAdd : normal};
+  return Stamp{sheet, toWorld, premultiplied(color), blend};
 }
 
 void RendererCanvas::submit(const Stamp& stamp, std::span<const Vec2> polygon) {

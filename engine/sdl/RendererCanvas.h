@@ -16,8 +16,7 @@ class RendererCanvas final : public Canvas {
   void beginFrame();
   void endFrame();
 
-  void drawPicture(const Texture& picture, const Transform& toWorld, Color color,
-                   Blend blend) override;
+  void drawPicture(const Texture& picture, const Transform& toWorld, Color color) override;
   void drawTriangles(const Texture& picture, const Transform& toWorld, Color color,
                      std::span<const Vec2> corners) override;
   void pushClip(const Rect& worldBox) override;
@@ -42,8 +41,7 @@ class RendererCanvas final : public Canvas {
 
   float zoomOf(const Transform& toWorld) const;
   // Nothing if nothing would show.
-  std::optional<Stamp> stampOf(const Texture& picture, const Transform& toWorld, Color color,
-                               Blend blend);
+  std::optional<Stamp> stampOf(const Texture& picture, const Transform& toWorld, Color color);
   // The polygon is convex and lies in the sheet's box.
   void submit(const Stamp& stamp, std::span<const Vec2> polygon);
   void render(const Stamp& stamp, std::span<const Vec2> polygon);

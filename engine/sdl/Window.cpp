@@ -34,7 +34,8 @@ bool fellBackToBlindDriver() {
 Build<Node> messagePage(const std::string& text) {
   Build<Node> page = make<Node>();
   page->add(label(text, {.size = 34, .box = {900, 380}}).at(kWindowCentre.x, 370));
-  page->add(label("Click to go on", {.size = 28, .color = {127, 230, 216}}).at(kWindowCentre.x, 120));
+  page->add(
+      label("Click to go on", {.size = 28, .color = {127, 230, 216}}).at(kWindowCentre.x, 120));
   return page;
 }
 

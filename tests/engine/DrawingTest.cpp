@@ -101,18 +101,14 @@ TEST_F(Drawing, PlacesTurnsAndFlipsPictures) {
               ElementsAre(kBlack, kGreen, kGreen, kBlack));
 }
 
-TEST_F(Drawing, BlendsByOpacityTintAndAddition) {
+TEST_F(Drawing, BlendsByOpacityAndTint) {
   scene().add(sprite(square(kBlue)).at(kWindowCentre).scaled(12));
   scene().add(sprite(square(kRed, 400)).at(900, 300).opacity(128));
   scene().add(sprite(square({255, 255, 255, 128})).at(100, 100).tinted(kGreen));
-  scene().add(make<Painter>([light = texture(square(kRed))](Canvas& canvas) {
-    canvas.drawPicture(*light, {.tx = 200}, {255, 255, 255, 128}, Blend::kAdditive);
-  }));
   draw();
 
   EXPECT_THAT(at(900, 300), IsAbout(128, 0, 127));
   EXPECT_THAT(at(100, 100), IsAbout(0, 128, 127));
-  EXPECT_THAT(at(250, 50), IsAbout(128, 0, 255));
 }
 
 TEST_F(Drawing, LeavesNoFringeAtAnyScale) {
@@ -174,9 +170,7 @@ TEST_F(Drawing, GlobalZBeatsTheTreeForThatNodeAlone) {
 
 TEST_F(Drawing, ClipsToNestedBoxes) {
   scene().add(make<Painter>([white = texture(square(kWhite))](Canvas& canvas) {
-    const auto flood = [&](Color color) {
-      canvas.drawPicture(*white, {.a = 12, .d = 12}, color, Blend::kNormal);
-    };
+    const auto flood = [&](Color color) { canvas.drawPicture(*white, {.a = 12, .d = 12}, color); };
     canvas.pushClip({100, 100, 100, 100});
     flood(kRed);
     for (const Rect& inner : {Rect{150, 150, 100, 100}, Rect{500, 500, 100, 100}}) {
@@ -272,8 +266,8 @@ TEST_F(Drawing, MakesPixelsOnceAndOnlyWhenTheyShow) {
   });
   float x = -10;
   scene().add(make<Painter>([&](Canvas& canvas) {
-    canvas.drawPicture(*counted, {}, kClear, Blend::kNormal);
-    canvas.drawPicture(*counted, {.tx = x}, kWhite, Blend::kNormal);
+    canvas.drawPicture(*counted, {}, kClear);
+    canvas.drawPicture(*counted, {.tx = x}, kWhite);
   }));
   draw();
   EXPECT_EQ(made, 0);
@@ -317,14 +311,12 @@ TEST_F(Drawing, SavesTheFrame) {
 TEST_F(Drawing, AnimationShowsEachFrameInTurnAndKeepsTheLast) {
   const std::vector<std::string> frames{square(kRed, 10), square(kGreen, 20)};
   Sprite* shown = scene().add(sprite());
-  shown->run(sequence(animate(frames, 0.1), flipX(true)));
+  shown->run(animate(frames, 0.1));
   wait(0.05);
   EXPECT_EQ(shown->picture(), frames[0]);
   wait(0.1);
   EXPECT_EQ(shown->picture(), frames[1]);
-  EXPECT_FALSE(shown->isFlippedX());
   wait(0.1);
-  EXPECT_TRUE(shown->isFlippedX());
   EXPECT_EQ(shown->size(), (Size{20, 20}));
 }
 

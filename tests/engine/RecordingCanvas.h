@@ -25,7 +25,7 @@ class RecordingCanvas : public Canvas {
     return canvas.drawn_;
   }
 
-  void drawPicture(const Texture& picture, const Transform& toWorld, Color color, Blend) override {
+  void drawPicture(const Texture& picture, const Transform& toWorld, Color color) override {
     const Size size = picture.size();
     drawn_.push_back({toWorld.apply(Rect{0, 0, size.width, size.height}), color, clip_});
   }
