@@ -23,6 +23,7 @@ constexpr double kSecondsPerPayment = 0.5;
 
 // The costs, in coins. A patient should have some seconds to spare, as no forecast is exact.
 constexpr double kSafeSlack = 7;
+constexpr double kDrift = 0.1;            // and that much more for each second ahead
 constexpr double kCostOfTightness = 0.5;  // a second squared
 constexpr double kCostOfTime = 0.3;       // a second
 constexpr double kCostOfDeadlock = 1000;
@@ -118,10 +119,14 @@ void Forecast::serve(Case& patient) {
     transfer(patient, ward_.doctorFreeAt);
     patient.steps = patient.steps.subspan(1);
   }
-  note({Errand::kTreat, patient.seat, patient.number});
+  const int tool = nextTool(patient);
+  const double walk = facts_.walks.seconds(ward_.doctor, ward_.seats[patient.seat].spot->doctor);
+  const double setOutAt =
+      tool != kNoTool && tool == ward_.flyingTool ? ward_.landsAt - walk + kHandOver : 0;
+  note({Errand::kTreat, patient.seat, patient.number, setOutAt});
   const bool tapIsBlocked = patient.idleAt > ward_.gameFrom && patient.idleAt < ward_.gameUntil;
   const double calledAt = (tapIsBlocked ? ward_.gameUntil : patient.idleAt) + kTap;
-  ward_.doctorFreeAt = std::max(ward_.doctorFreeAt, calledAt);
+  ward_.doctorFreeAt = std::max({ward_.doctorFreeAt, calledAt, setOutAt});
   treat(patient);
 }
 
@@ -157,6 +162,8 @@ void Forecast::stockUp(int needed) {
 void Forecast::fetch(int tool) {
   walkDoctorTo(facts_.plan.tools.places[tool].doctor);
   ward_.doctorFreeAt += facts_.pickUpSeconds;
+  ward_.flyingTool = tool;
+  ward_.landsAt = ward_.doctorFreeAt + facts_.plan.tools.flightSeconds;
   ward_.doctorIsByTools = true;
 }
 
@@ -265,10 +272,12 @@ void Forecast::takePayments(double headStart) {
 
   const double lead = facts_.walks.seconds(ward_.doctor, facts_.plan.doctorHome) + kPressSeconds;
   note({.kind = Errand::kPay, .notBefore = firstThereAt - lead});
-  ward_.doctorFreeAt = std::max(ward_.doctorFreeAt, firstThereAt - lead);
-  walkDoctorTo(facts_.plan.doctorHome);
-  const double pressedAt = std::max(ward_.doctorFreeAt + kPressSeconds - headStart, firstThereAt);
-  ward_.doctorFreeAt = pressedAt;
+  double pressedAt = kPressSeconds - headStart;
+  if (headStart == 0) {
+    walkDoctorTo(facts_.plan.doctorHome);
+    pressedAt = std::max(ward_.doctorFreeAt + kPressSeconds, firstThereAt);
+  }
+  ward_.doctorFreeAt = std::max(pressedAt, 0.0);
   ward_.doctorIsByTools = true;
   for (Case& patient : ward_.cases) {
     if (!owes(patient) || patient.idleAt > pressedAt) continue;
@@ -284,7 +293,7 @@ void Forecast::walkDoctorTo(Vec2 place) {
 }
 
 void Forecast::weighSlack(const Case& patient, double at) {
-  const double shortfall = std::max(kSafeSlack - (patient.goneAt - at), 0.0);
+  const double shortfall = std::max(kSafeSlack + kDrift * at - (patient.goneAt - at), 0.0);
   score_ -= kCostOfTightness * shortfall * shortfall;
 }
 

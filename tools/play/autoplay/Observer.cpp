@@ -13,8 +13,21 @@
 namespace wardrun {
 namespace {
 
-constexpr int kPatientsAhead = 6;
-constexpr double kMiniGameSeconds = 4;
+constexpr int kPatientsAhead = 9;
+
+// About how long the solver takes.
+double secondsToSolve(MiniGameId game) {
+  switch (game) {
+    case MiniGameId::kBloodCheck:
+    case MiniGameId::kHeadInjury: return 2.5;
+    case MiniGameId::kEarCheck:
+    case MiniGameId::kNoseSurgery:
+    case MiniGameId::kLegSurgery: return 4.3;
+    case MiniGameId::kHeartBeat:
+    case MiniGameId::kHandSurgery: return 3.7;
+    default: return 3.2;
+  }
+}
 
 WardFacts learnFacts(Floor& floor) {
   const FloorPlan& plan = floor.plan();
@@ -31,7 +44,8 @@ WardFacts learnFacts(Floor& floor) {
         .tool = getPowerUpGoingToUse() == kNoToolsNeeded ? kNoTool : treatment.tool,
         .price =
             plan.countsAs(treatment.activity) ? plan.data.getActivityCoin(treatment.activity) : 0,
-        .seconds = isGame ? kMiniGameSeconds : floor.treatments().secondsFor(treatment),
+        .seconds =
+            isGame ? secondsToSolve(treatment.game) : floor.treatments().secondsFor(treatment),
         .isMiniGame = isGame};
   }
   const RoomPlan& rooms = plan.rooms;
@@ -89,7 +103,13 @@ Ward Observer::look() {
   for (const Character* patient : floor_.patients().all()) {
     if (!floor_.patients().isLeaving(*patient)) ward.cases.push_back(describe(*patient));
   }
-  for (const ToolStorage::Item& item : floor_.storage().items()) ward.stock.push_back(item.tool);
+  for (const ToolStorage::Item& item : floor_.storage().items()) {
+    ward.stock.push_back(item.tool);
+    if (item.state != ToolStorage::kFetched) continue;
+    ward.flyingTool = item.tool;
+    ward.landsAt =
+        facts_.plan.tools.flightSeconds + (floor_.doctor().isCharReady ? 0 : facts_.pickUpSeconds);
+  }
 
   ward.nextArrival = ward.cases.size();
   const int first = floor_.patients().generatedCount();
@@ -127,6 +147,7 @@ Case Observer::describe(const Character& patient) {
               .idleAt = 0,
               .position = patient.position(),
               .attendedAt = notes.attendedAt - gameSeconds()};
+  if (floor_.cashier().isWaiting(patient)) result.idleAt = result.attendedAt;
   const std::vector<Station*>& stations = floor_.stations().all();
   if (const Station* station = floor_.stations().heldBy(patient)) {
     result.seat = static_cast<int>(std::ranges::find(stations, station) - stations.begin());
@@ -162,7 +183,7 @@ void Observer::playCommittedJobs(Forecast& forecast) {
   } else if (const Station* station = floor_.treatments().current()) {
     forecast.treat(caseAt(ward, *station), busyFor);
   } else if (!doctor.isCharReady && doctor.getCharacterAT() == counter) {
-    forecast.takePayments(std::min(busyFor, 1.0));
+    forecast.takePayments(busyFor);
   }
   for (const DoctorActions& job : floor_.doctorQueue().jobs())
     play(job.stationKind, job.stationIndex);

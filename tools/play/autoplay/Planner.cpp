@@ -6,7 +6,7 @@ namespace wardrun {
 namespace {
 
 // How much worse, in coins, a change may be and still be built on at the start of a search.
-constexpr float kTolerance = 3;
+constexpr float kTolerance = 6;
 
 }  // namespace
 

@@ -67,6 +67,9 @@ struct Ward {
   Vec2 doctor;
   double doctorFreeAt = 0;
   bool doctorIsByTools = false;
+  // The last tool picked up, which she can outrun on its way to the storage.
+  int flyingTool = kNoTool;
+  double landsAt = 0;
   // The latest mini-game, during which the floor takes no taps.
   double gameFrom = -1;
   double gameUntil = -1;
