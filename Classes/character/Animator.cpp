@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kEyesOpenSeconds = 2;
 constexpr double kBlinkSeconds = 0.1;
-constexpr float kJointPlay = 1.5;
+constexpr float kJointPlay = 0.5;
 
 bool isArm(Slot slot) {
   return slot >= Slot::kHandLeftUp && slot <= Slot::kHandRightDown;

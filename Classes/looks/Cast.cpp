@@ -31,7 +31,7 @@ Drafts boy1() {
   return {
       view(kFront).root("CharBarberGirlFront_Demo.png").rootSize(kDoctorRoot).shift(-15, 0).glow({-15, -20}),
       view(kBack).picture(kLegLeftDown, "LegRightDown"),
-      view(kSide).picture(kHandLeftDown, "HandRightDown"),
+      view(kSide).picture(kHandLeftDown, "HandRightDown").pin(kLegLeftUp, {25, 56}).pin(kLegRightUp, {25, 56}),
       view(kSittingFront).empty(kBodyBottom).unset(kHairBack),
       view(kSittingSide).empty(kBodyBottom).picturesOf(kRightArm, kLeftArm)
           .z(kLegRightUp, 1).picturesOf(kRightLeg, kLeftLeg),
@@ -101,11 +101,13 @@ Draft slimSide(const Person& view) {
 Drafts girl3() {
   const Person view{"Girl3"};
   return {
-      view(kFront).z(kBodyBottom, 4).z(kFace, 5).anchor(kHandLeftMiddle, {0.7, 0.9}),
+      view(kFront).z(kBodyBottom, 4).z(kFace, 5).anchor(kHandLeftMiddle, {0.7, 0.9})
+          .arm({-19, 113}, {-19.5, 87}, {-25, 70}).pin(kShadow, {33, 2}).pinJoint(kHandRightMiddle, {9, 9}),
       view(kBack).root("CharGirl3Back_Demo.png.png").z(kBodyBottom, 4).z(kHead, 3).arms(2, -1, -1)
           .anchor(kHandLeftUp, {0.75, 0.8}).anchors(kRightArm, {0.5, 0.8}, {0.5, 0.9}, {0.5, 0.9})
           .anchors(kLeftLeg, {0.55, 0.7}, {0.55, 0.8}, {0.6, 0.8})
-          .anchors(kRightLeg, {0.6, 0.8}, {0.5, 0.8}, {0.6, 0.8}),
+          .anchors(kRightLeg, {0.6, 0.8}, {0.5, 0.8}, {0.6, 0.8})
+          .pin(kLegLeftUp, {28, 55}).pin(kLegLeftMiddle, {7, 8}),
       slimSide(view).rootZ(0).picture(kHairBack, "HairBack"),
       view(kSittingFront).rootAt(0, 0).shift(6, 10).glow({}, {0.9, 1})
           .z(kBodyBottom, 3).z(kFace, 5).z(kHair, 1).unset(kHairBack)
@@ -116,7 +118,8 @@ Drafts girl3() {
           .z(kHandRightUp, 4).anchors(kRightArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})
           .z(kLegLeftUp, -2).anchors(kLeftLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .z(kLegRightDown, 1).anchors(kRightLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
-          .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg),
+          .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
+          .pin(kHandLeftUp, {25, 71}).pin(kHandLeftDown, {27, 4}).pin(kLegLeftUp, {72, 34}),
       view(kSleeping).shift(-8, 0).unset(kBodyBottom).scale(kIceBag, 0.5, 0.5).z(kHandRightDown, 2),
       view(kCross).empty(kBodyBottom).z(kHandLeftUp, 5).z(kLegLeftUp, 5).z(kLegRightUp, 4),
   };
@@ -164,7 +167,8 @@ Drafts kid2() {
       view(kFront).glow({0, -7}, {1, 0.9}).z(kBodyBottom, 4).z(kFace, 5).arms(2, -1, -1)
           .anchors(kLeftArm, {0.9, 0.8}, {0.6, 0.7}, {0.6, 0.8})
           .anchors(kRightArm, {0.1, 0.75}, {0.4, 0.7}, {0.5, 0.9})
-          .z(kLeftLeg, 3, 2, 1).z(kLegRightDown, 1),
+          .z(kLeftLeg, 3, 2, 1).z(kLegRightDown, 1)
+          .arm({-17.5, 94}, {-19.5, 74}, {-23.5, 58}).pinJoint(kHandRightMiddle, {9, 8}),
       view(kBack).moveAfter(kBodyBottom, kBody).z(kBodyBottom, 3).z(kHead, 3).arms(2, -1, -1).legs(2, 2, 1)
           .anchors(kLeftArm, {0.75, 0.8}, {0.6, 0.7}, {0.5, 0.9})
           .anchors(kRightArm, {0.5, 0.8}, {0.5, 0.7}, {0.5, 0.9})
@@ -179,14 +183,15 @@ Drafts kid2() {
           .arms(4, -1, 1).anchors(kLeftArm, {0.9, 0.9}, {0.3, 0.8}, {0.2, 0.5})
           .anchors(kRightArm, {0.4, 0.7}, {0.8, 0.8}, {0.6, 0.5})
           .legs(1, -1, 1).anchor(kLegRightMiddle, {0.55, 0.9}),
-      view(kSittingSide).rootAt(0, 12).z(kBodyBottom, 3).z(kFace, 5).anchor(kFace, {0.7, 0.1})
+      view(kSittingSide).rootAt(0, 12).shift(-3, 10).z(kBodyBottom, 3).z(kFace, 5).anchor(kFace, {0.7, 0.1})
           .picture(kEyeBlink, "CharKidBoy1SittingSide_EyeBlink.png")
           .addUnslotted(kHair, "Ear", Anatomy::kEar, 5, kFace)
           .z(kLeftArm, 1, -1, 1).anchors(kLeftArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})
           .z(kRightArm, 4, -1, 1).anchors(kRightArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})
           .z(kLeftLeg, -1, -1, -1).anchors(kLeftLeg, {0.1, 0.5}, {0.3, 0.7}, {0.1, 0.4})
           .z(kRightLeg, 2, -1, 1).anchors(kRightLeg, {0.1, 0.5}, {0.3, 0.7}, {0.1, 0.4})
-          .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg),
+          .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
+          .pinJoint(kEyeBlink, {33, 40}).pin(kLegLeftUp, {71, 36}),
       asleep(kSleeping).picture(kHair, "hair").z(kLegLeftDown, 1)
           .pictures(kLeftArm, "handLeftUp", "handLeftMiddle", "handLeftDown")
           .pictures(kRightArm, "handRightUp", "handRightMiddle", "handRightDown"),
@@ -234,6 +239,7 @@ Drafts doctor() {
           .pictures(kLeftLeg, "LeftUpLeg", "LeftLeg", "LeftShoes")
           .pictures(kRightLeg, "RightUpLeg", "RightLeg", "RightShoes"),
       view(kBack).picture(kHead, "Hair").z(kHead, 5).arms(2, 2, 2).legs(2, 2, -1)
+          .arm({-19, 113}, {-29, 89}, {-32, 71})  // wide, for the elbows to show while she holds a tool
           .pictures(kLeftArm, "LHandUp", "LHandMiddle", "LHand")
           .pictures(kRightArm, "RHandUp", "RHandMiddle", "RHand")
           .pictures(kLeftLeg, "LLegUp", "LLegMiddle", "LShoes")

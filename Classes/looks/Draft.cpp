@@ -67,12 +67,12 @@ const SlotRow& rowOf(Slot slot) {
 
 }  // namespace
 
-Draft::Draft(View view, std::string_view word, Figure figure) : figure_(figure) {
+Draft::Draft(View view, std::string_view word, Figure figure) : figure_(figure), skeleton_(skeletonOf(figure.stature, view)) {
   const auto& row = kViewRows[static_cast<size_t>(view)];
   rig_.view = view;
   rig_.prefix = std::string("Char").append(word).append(row.word);
   rig_.rootPicture = fileName("Demo");
-  rig_.rootSize = skeletonOf(figure.stature, view).root;
+  rig_.rootSize = skeleton_.root;
   rig_.glowPicture = row.glow;
   for (int index = 0; index <= static_cast<int>(kLegRightDown); ++index) {
     rig_.pieces.push_back(pieceFor(static_cast<Slot>(index), kSlots[index].z));
@@ -103,7 +103,7 @@ void Draft::followTemplate() {
       rig_.rootAnchor = {1, 0};
       unset(kShadow).moveAfter(kBodyBottom, kBody).z(kBodyBottom, 3).anchor(kFace, {1, 0.5})
           .parent(kHair, kRoot).add(kHair, kThermometer, 4).add(kThermometer, kIceBag, 5)
-          .scale(kIceBag, 0.6, 0.6)
+          .scale(kThermometer, 0.6, 0.6).scale(kIceBag, 0.6, 0.6)
           .z(kLeftArm, -1, -1, -2).anchors(kLeftArm, {0, 0.1}, {0, 0.1}, {0.5, 0.5})
           .z(kRightArm, 4, -2, -2).anchors(kRightArm, {0, 0.9}, {0, 0.1}, {0.5, 0.5})
           .legs(2, -1, -1).anchors(kLeftLeg, {0, 0.5}, {0, 0.5}, {0, 0.5})
@@ -163,6 +163,28 @@ Draft& Draft::shift(float x, float y) {
 Draft& Draft::mirror() {
   figure_.mirrored = true;
   return *this;
+}
+
+Draft& Draft::arm(Vec2 shoulder, Vec2 elbow, Vec2 wrist) {
+  skeleton_.shoulder = shoulder;
+  skeleton_.elbow = elbow;
+  skeleton_.wrist = wrist;
+  return *this;
+}
+
+Draft& Draft::pin(Slot slot, Vec2 position) {
+  pins_.push_back({slot, position, false});
+  return *this;
+}
+
+Draft& Draft::pinJoint(Slot slot, Vec2 position) {
+  pins_.push_back({slot, position, true});
+  return *this;
+}
+
+const Pin* Draft::pinOf(std::optional<Slot> slot) const {
+  const auto found = std::ranges::find(pins_, slot, &Pin::slot);
+  return found == pins_.end() ? nullptr : &*found;
 }
 
 Draft& Draft::z(Slot slot, int z) {

@@ -29,6 +29,15 @@ struct Figure {
   Vec2 shift;
 };
 
+// A piece whose position in its parent is laid down, and is not left to the fitting.
+struct Pin {
+  Slot slot;
+  Vec2 position;
+  // Either the parent's picture is cut so that the piece's joint falls there, or the piece's own
+  // picture is cut round that point, about which it then turns.
+  bool onJoint;
+};
+
 class Draft {
  public:
   // `word` is the person's, as in "Char<word>Front_Body.png".
@@ -36,6 +45,9 @@ class Draft {
 
   const ViewRig& rig() const { return rig_; }
   const Figure& figure() const { return figure_; }
+  const Skeleton& skeleton() const { return skeleton_; }
+  // Null for a piece that has none.
+  const Pin* pinOf(std::optional<Slot> slot) const;
 
   Draft& root(std::string_view picture);
   Draft& rootSize(Size size);
@@ -45,6 +57,9 @@ class Draft {
   Draft& glow(Vec2 offset, Vec2 scale = {1, 1});
   Draft& shift(float x, float y);
   Draft& mirror();
+  Draft& arm(Vec2 shoulder, Vec2 elbow, Vec2 wrist);
+  Draft& pin(Slot slot, Vec2 position);
+  Draft& pinJoint(Slot slot, Vec2 position);
 
   Draft& z(Slot slot, int z);
   Draft& z(Limb limb, int up, int middle, int down);
@@ -78,6 +93,8 @@ class Draft {
 
   ViewRig rig_;
   Figure figure_;
+  Skeleton skeleton_;
+  std::vector<Pin> pins_;
 };
 
 }  // namespace wardrun

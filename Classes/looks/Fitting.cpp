@@ -12,9 +12,11 @@ using enum Anatomy;
 // In the drawings' units: see art/characters/README.md.
 constexpr float kDrawnTorsoLength = 67;
 constexpr float kChildGirth = 0.87f;
-constexpr Vec2 kMouth{12, -1};  // where the thermometer is held, for its tip to reach the lips
-
+constexpr float kProfileDepth = 1.2f;  // a body seen from the side is this much stouter than drawn
+constexpr Vec2 kMouth{10, -4};  // where the thermometer is held, for its tip to reach the lips
 constexpr Vec2 kForehead{30, -49};
+constexpr Rect kDrawnHead{-29, -68, 58, 64};
+constexpr Rect kDrawnTorso{-18, 0, 36, 53};
 
 constexpr Vec2 kShadowPoint{0, 6};
 constexpr Vec2 kCuffPosition{117, 153};
@@ -30,7 +32,8 @@ Rect roomFor(Anatomy anatomy) {
     case kUpperArm:                  return {-10, -12, 19, 21};
     case kForearm:                   return {-8, -8, 16, 16};
     case kHand:                      return {-9, -7, 20, 25};
-    case kThigh: case kShin:         return {-11, -9, 22, 20};
+    case kThigh:                     return {-14, -9, 28, 21};
+    case kShin:                      return {-11, -9, 22, 20};
     case kFoot:                      return {-14, -6, 34, 20};
     default:                         return {-46, -80, 92, 84};
       // clang-format on
@@ -65,12 +68,28 @@ void padRoundJoint(float& start, float& size, float anchor, float joint) {
   start = joint - anchor * size;
 }
 
+// Gives a span a new start. It keeps its end, or grows until its anchor falls on the joint.
+void restartAt(float& start, float& size, float anchor, float joint, float newStart) {
+  size = std::ceil(std::max(start + size - newStart, anchor > 0 ? (joint - newStart) / anchor : 0));
+  start = newStart;
+}
+
+Vec2 cornerOf(const Rect& box) {
+  return {box.x, box.y};
+}
+
+// From a box's corner to its anchor.
+Vec2 reachOf(const Rect& box, Vec2 anchor) {
+  return {anchor.x * box.width, anchor.y * box.height};
+}
+
 class Fitter {
  public:
   explicit Fitter(const Draft& draft)
-      : rig_(draft.rig()),
-        skeleton_(skeletonOf(draft.figure().stature, rig_.view)),
-        girth_(draft.figure().stature == Stature::kChild ? kChildGirth : 1) {
+      : draft_(draft), rig_(draft.rig()),
+        skeleton_(draft.skeleton()),
+        girth_(draft.figure().stature == Stature::kChild ? kChildGirth : 1),
+        depth_(isInProfile(rig_.view) ? girth_ * kProfileDepth : girth_) {
     const Figure& figure = draft.figure();
     toRoot_ = {.a = figure.mirrored ? -figure.size : figure.size,
                .d = figure.size,
@@ -79,12 +98,12 @@ class Fitter {
   }
 
   ViewRig fit() {
+    for (Piece& piece : rig_.pieces) layOnBone(piece);
     for (Piece& piece : rig_.pieces) {
-      layOnBone(piece);
       piece.box = boxOf(piece);
-      const Rect parent = piece.parent ? rig_.find(*piece.parent)->box : Rect{};
-      piece.position = {piece.box.x + piece.anchor.x * piece.box.width - parent.x,
-                        piece.box.y + piece.anchor.y * piece.box.height - parent.y};
+      piece.position = cornerOf(piece.box) + reachOf(piece.box, piece.anchor) - originOf(piece);
+      if (piece.anatomy == kTorso) rig_.torso = piece.bone.apply(kDrawnTorso);
+      if (piece.anatomy == kHair) rig_.head = piece.bone.apply(kDrawnHead);
     }
     return rig_;
   }
@@ -104,7 +123,7 @@ class Fitter {
       piece.bone = toRoot_ * head * pointAt(piece.slot == Slot::kIceBag ? kForehead : kMouth);
     } else if (isOnTorso(piece.anatomy)) {
       piece.bone =
-          toRoot_ * boneAt(skeleton_.neck, spine, {girth_, spine.length() / kDrawnTorsoLength});
+          toRoot_ * boneAt(skeleton_.neck, spine, {depth_, spine.length() / kDrawnTorsoLength});
     } else {
       piece.bone = toRoot_ * head;
     }
@@ -134,15 +153,42 @@ class Fitter {
       side = {.tx = s.farSide.x, .ty = s.farSide.y};
     }
     const Vec2 along = joints[segment + 1] - joints[segment];
-    piece.bone = toRoot_ * side * boneAt(joints[segment], along, {girth_, girth_});
+    const float width = isArm || piece.anatomy == kFoot ? girth_ : depth_;
+    piece.bone = toRoot_ * side * boneAt(joints[segment], along, {width, girth_});
     piece.length = segment < 2 ? along.length() / girth_ : 0;
   }
 
+  // The corner of the piece's parent, from which its position counts.
+  Vec2 originOf(const Piece& piece) const {
+    return piece.parent ? cornerOf(rig_.find(*piece.parent)->box) : Vec2{};
+  }
+
   Rect boxOf(Piece& piece) {
+    const Pin* pin = draft_.pinOf(piece.slot);
     const Vec2 joint = piece.bone.apply(Vec2{});
-    if (piece.anatomy == kProp || piece.picture.empty()) return {joint.x, joint.y, 0, 0};
+    const Vec2 pivot = pin && !pin->onJoint ? originOf(piece) + pin->position : joint;
+    if (piece.anatomy == kProp || piece.picture.empty()) return {pivot.x, pivot.y, 0, 0};
 
     piece.layers = layersOf(piece.anatomy);
+    Rect box = cutRound(piece, pivot);
+    for (const Piece& child : rig_.pieces) {
+      const Pin* held = draft_.pinOf(child.slot);
+      if (!held || !held->onJoint || child.parent != piece.slot) continue;
+      const Rect own = cutRound(child, child.bone.apply(Vec2{}));
+      const Vec2 corner = cornerOf(own) + reachOf(own, child.anchor) - held->position;
+      restartAt(box.x, box.width, piece.anchor.x, pivot.x, corner.x);
+      restartAt(box.y, box.height, piece.anchor.y, pivot.y, corner.y);
+    }
+
+    // A picture that two pieces share is cut for the first, so a pin can only move the second.
+    const Rect fromJoint{box.x - joint.x, box.y - joint.y, box.width, box.height};
+    const Rect cut = cuts_.try_emplace(piece.picture, fromJoint).first->second;
+    const Vec2 corner =
+        pin && !pin->onJoint ? pivot - reachOf(cut, piece.anchor) : joint + cornerOf(cut);
+    return {corner.x, corner.y, cut.width, cut.height};
+  }
+
+  Rect cutRound(const Piece& piece, Vec2 pivot) const {
     Rect room = roomFor(piece.anatomy);
     for (Anatomy layer : piece.layers) room = joined(room, roomFor(layer));
     room.height += piece.length;
@@ -152,14 +198,10 @@ class Fitter {
     const bool turns =
         isLimb(piece.anatomy) || (piece.slot && !piece.parent && !isOnTorso(piece.anatomy));
     if (turns) {
-      padRoundJoint(box.x, box.width, piece.anchor.x, joint.x);
-      padRoundJoint(box.y, box.height, piece.anchor.y, joint.y);
+      padRoundJoint(box.x, box.width, piece.anchor.x, pivot.x);
+      padRoundJoint(box.y, box.height, piece.anchor.y, pivot.y);
     }
-
-    // A picture that two pieces share is cut for the first.
-    const Rect fromJoint{box.x - joint.x, box.y - joint.y, box.width, box.height};
-    const Rect cut = cuts_.try_emplace(piece.picture, fromJoint).first->second;
-    return {joint.x + cut.x, joint.y + cut.y, cut.width, cut.height};
+    return box;
   }
 
   std::vector<Anatomy> layersOf(Anatomy own) const {
@@ -178,9 +220,11 @@ class Fitter {
     return anatomy == kHips || anatomy == kLeftHip || anatomy == kTorso || anatomy == kTrim;
   }
 
+  const Draft& draft_;
   ViewRig rig_;
   const Skeleton& skeleton_;
   float girth_;
+  float depth_;
   Transform toRoot_;
   std::map<std::string, Rect> cuts_;
 };

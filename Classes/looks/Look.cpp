@@ -1,14 +1,16 @@
 #include "looks/Look.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Particles.h"
-#include "looks/Rig.h"
 
 namespace wardrun {
 namespace {
 
 constexpr int kBehindParts = -1;
+// The eyelids have one picture for all moods, which this brings to an angry face's flush.
+constexpr Color kFlushed{255, 204, 204};
 
 // A piece of an arm or a leg. A flip turns it over about its bone, where a plain sprite's would
 // mirror it in its box and so pull it off its joints.
@@ -73,10 +75,20 @@ Look::Look(Node& owner, CharacterType type, bool speedTrail) : type_(type) {
   }
 }
 
+Rect Look::restBox(View view, Rect ViewRig::*box) const {
+  const ViewRig& rig = *std::ranges::find(rigOf(type_), view, &ViewRig::view);
+  const float scale = scaleOf(type_);
+  const Vec2 anchor{rig.rootAnchor.x * rig.rootSize.width, rig.rootAnchor.y * rig.rootSize.height};
+  const Vec2 corner = rig.rootPosition - anchor * scale;
+  return Transform{scale, 0, 0, scale, corner.x, corner.y}.apply(rig.*box);
+}
+
 void Look::showMood(Mood mood) {
   for (const ViewRig& rig : rigOf(type_)) {
     const std::string picture = moodPicture(type_, rig, mood);
-    if (!picture.empty()) sprite(rig.view, Slot::kFace)->setPicture(picture);
+    if (picture.empty()) continue;
+    sprite(rig.view, Slot::kFace)->setPicture(picture);
+    sprite(rig.view, Slot::kEyeBlink)->setTint(mood == Mood::kAngry ? kFlushed : kWhite);
   }
 }
 

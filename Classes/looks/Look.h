@@ -5,7 +5,7 @@
 #include <array>
 
 #include "engine/Sprite.h"
-#include "looks/LookIds.h"
+#include "looks/Rig.h"
 
 namespace wardrun {
 
@@ -29,6 +29,9 @@ class Look {
   Sprite* glow(View view) const { return of(view).glow; }
   Sprite* sprite(View view, Slot slot) const { return part(view, slot).sprite; }
   const Part& part(View view, Slot slot) const { return of(view).parts[static_cast<size_t>(slot)]; }
+
+  // One of a view's boxes, in the owner's space and whatever the root is doing.
+  Rect restBox(View view, Rect ViewRig::*box) const;
 
   // Swaps the face of every view that has a picture for `mood`. Staff have none, nor have the back
   // and sleeping views, and the cross-legged view only ever turns angry.

@@ -72,6 +72,7 @@ struct ViewRig {
   Vec2 glowScale{1, 1};
 
   std::vector<Piece> pieces;  // in the order in which they are added, parents first
+  Rect head, torso;           // what they fill of the root, hair included
 
   // Null for a slot that the view leaves unset.
   const Piece* find(Slot slot) const;

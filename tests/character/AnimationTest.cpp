@@ -107,7 +107,7 @@ TEST_F(Animation, AnElbowStaysClosed) {
   const Vec2 elbow = forearm.position();
   patient.playGesture(Gesture::kHandOnWaist);
   wait(1);
-  EXPECT_LT((forearm.position() - elbow).length(), 2);
+  EXPECT_LT((forearm.position() - elbow).length(), 1);
 }
 
 TEST_F(Animation, GesturesComeEveryTenSecondsUnlessTheBubbleIsHidden) {

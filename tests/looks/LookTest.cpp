@@ -84,6 +84,32 @@ TEST_F(Looks, ElbowsWristsKneesAndAnklesTurnAboutTheirJoints) {
   }
 }
 
+TEST_F(Looks, PinnedPartsRestOnTheirPins) {
+  const struct {
+    CharacterType type;
+    View view;
+    Slot slot;
+    Vec2 position;
+  } pins[] = {
+      {kGirl3, kFront, kShadow, {33, 2}},
+      {kGirl3, kFront, kHandRightMiddle, {9, 9}},
+      {kKid2, kFront, kHandRightMiddle, {9, 8}},
+      {kGirl3, kBack, kLegLeftUp, {28, 55}},
+      {kGirl3, kBack, kLegLeftMiddle, {7, 8}},
+      {kBoy1, kSide, kLegLeftUp, {25, 56}},
+      {kBoy1, kSide, kLegRightUp, {25, 56}},
+      {kGirl3, kSittingSide, kHandLeftUp, {25, 71}},
+      {kGirl3, kSittingSide, kHandLeftDown, {27, 4}},
+      {kGirl3, kSittingSide, kLegLeftUp, {72, 34}},
+      {kKid2, kSittingSide, kEyeBlink, {33, 40}},
+      {kKid2, kSittingSide, kLegLeftUp, {71, 36}},
+  };
+  for (const auto& pin : pins) {
+    const Look::Part part = build(pin.type).part(pin.view, pin.slot);
+    EXPECT_LT((part.restPosition - pin.position).length(), 0.01) << part.sprite->picture();
+  }
+}
+
 TEST_F(Looks, TypesLackViewsAndSlotsAndCarryEmptyParts) {
   EXPECT_FALSE(build(kNurse).has(kSide));
   EXPECT_FALSE(build(kKidGirl1).has(kSleeping));
@@ -108,6 +134,8 @@ TEST_F(Looks, MoodsSwapFacesOfTheSameSizeAndTheCrossLeggedOneStaysAngry) {
       look.showMood(mood);
       pictures.insert(face.picture());
       EXPECT_EQ(face.size(), size);
+      const bool flushed = look.sprite(kFront, kEyeBlink)->color() != kWhite;
+      EXPECT_EQ(flushed, mood == Mood::kAngry && isPatient(type));
     }
     EXPECT_EQ(pictures.size(), isPatient(type) ? 3u : 1u);
     if (look.has(kCross)) {
