@@ -114,7 +114,9 @@ void Character::settleIn() {
 
 void Character::showCharacterAngle(int angle) {
   figure_->showAngle(angle);
-  if (head_) head_->follow(type_, figure_->angle());
+  if (!head_) return;
+  head_->follow(type_, figure_->angle());
+  keepBubbleClear();
 }
 
 Rect Character::tapArea() const {
@@ -143,11 +145,25 @@ void Character::showHeadLayer() {
   Sound_ThinkingPopup();
   showNextActivity();
   head_->setScale(1);
-  head_->useSideBubble(hasSideBubble(stationKind_));
+  head_->changeHeadLayer(hasSideBubble(stationKind_));
+  keepBubbleClear();
 }
 
-void Character::shiftHeadLayer(Vec2 shift) {
-  if (head_) head_->setShift({shift.x * scale().x, shift.y});
+void Character::keepBubbleClear() {
+  const auto* floor = ancestor<CharacterFloor>();
+  if (!floor || !head_ || isHeadLayerHidden_) return;
+  std::vector<Rect> obstacles = floor->bubbleObstacles(*this);
+  obstacles.push_back(toParent().apply(figure_->torsoBox()));
+  head_->keepClear(headBox(), obstacles);
+}
+
+std::optional<Rect> Character::bubbleBox() const {
+  if (!head_ || isHeadLayerHidden_) return std::nullopt;
+  return toParent().apply(head_->bubbleBox());
+}
+
+Rect Character::headBox() const {
+  return toParent().apply(figure_->headBox());
 }
 
 void Character::hideHeadLayer() {

@@ -73,9 +73,12 @@ class Character : public Node {
   // The thought bubble.
   void showHeadLayer();
   void hideHeadLayer();
-  // For a station at which something would cover the bubble. `shift` is in the floor's space.
-  void shiftHeadLayer(Vec2 shift);
   void showNextActivity();
+  // Moves it out of the way of whatever the floor names. Showing it does this too.
+  void keepBubbleClear();
+  // In the floor's space. A hidden bubble has none.
+  std::optional<Rect> bubbleBox() const;
+  Rect headBox() const;
 
   // Patience, in per cent. Staff never lose any.
   float getCharacterPercentage() const;

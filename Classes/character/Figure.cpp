@@ -92,7 +92,7 @@ void Figure::idle() {
   }
 }
 
-void Figure::walk() {
+void Figure::Animation_Walk() {
   stopMotion();
   hasMovedOn_ = true;
   for (View view : {View::kFront, View::kBack, View::kSide}) {

@@ -17,15 +17,17 @@ class Figure {
   // view, and a number that is no `Angle` none at all.
   void showAngle(int angle);
   int angle() const { return angle_; }
-  // In the owner's space.
+  // In the owner's space: the tap area, and what the head and the torso fill at rest.
   Rect box() const;
+  Rect headBox() const { return look_.restBox(animator_.shownView(), &ViewRig::head); }
+  Rect torsoBox() const { return look_.restBox(animator_.shownView(), &ViewRig::torso); }
   void setGlowing(bool glowing);
   bool isGlowing() const;
   void showMood(Mood mood) { look_.showMood(mood); }
 
   // Each of these cuts the others short.
   void idle();
-  void walk();
+  void Animation_Walk();
   void gesture(Gesture gesture);
   void work();
   void pressButton();

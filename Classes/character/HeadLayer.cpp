@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "character/CharacterIds.h"
+#include "character/Clearing.h"
 #include "character/PatientRules.h"
 #include "engine/Actions.h"
 #include "frame/Globals.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr BarShape kDrainingDown{.midpoint = {1, 0}, .changeRate = {0, 1}};
 constexpr float kFirstStepScale = 0.48;
+// Between the bubble and the head, and from the bubble's rim to the middle of the trail.
+constexpr float kRoomForTrail = 7;
+constexpr float kTrailDistance = 3;
+constexpr float kRim = 4;  // which a neighbour may overlap
 
 struct HeadPlace {
   Vec2 standing;
@@ -46,6 +51,10 @@ std::optional<Vec2> placeAt(CharacterType type, int angle) {
 }
 // clang-format on
 
+Rect grown(const Rect& box, float margin) {
+  return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+}
+
 std::string fillPicture(std::string_view suffix, Mood mood) {
   return fmt::format("PA_ThinkingPopupTopFill{}{}.png", suffix, mood == Mood::kNormal ? "" : "Red");
 }
@@ -53,31 +62,51 @@ std::string fillPicture(std::string_view suffix, Mood mood) {
 }  // namespace
 
 HeadLayer::HeadLayer(float patienceTime) : patienceTime_(patienceTime) {
-  bubbles_ = {addBubble("", {29, 185}, {0, 6}),
-              addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155}, {5, 0})};
-  useSideBubble(false);
+  bubbles_ = {addBubble("", {29, 185}),
+              addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155})};
+  changeHeadLayer(false);
   if (!isHintAvailable) drain(kFullPatience, patienceTime_);
 }
 
-HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position, Vec2 stepOffset) {
+HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position) {
   Sprite* cloud =
       add(sprite(fmt::format("PA_ThinkingPopupTop{}.png", suffix)).at(position).anchored(0.5, 0));
   const std::string fill = fillPicture(suffix, Mood::kNormal);
-  return {cloud, cloud->add(progressBar(fill, kDrainingDown, kFullPatience).at(cloud->centre())),
-          cloud->add(sprite().at(cloud->centre() + stepOffset).scaled(kFirstStepScale)), suffix};
+  return {cloud,
+          cloud->add(progressBar(fill, kDrainingDown, kFullPatience).at(cloud->centre())),
+          cloud->add(sprite().at(cloud->centre()).scaled(kFirstStepScale)),
+          cloud->add(sprite("PA_ThinkingPopupTrail.png").at(cloud->centre().x, -kTrailDistance)),
+          position,
+          suffix};
 }
 
 void HeadLayer::follow(CharacterType type, int angle) {
-  if (const std::optional<Vec2> place = placeAt(type, angle)) setPosition(*place + shift_);
+  setPosition(placeAt(type, angle).value_or(position()));
 }
 
-void HeadLayer::setShift(Vec2 shift) {
-  setPosition(position() + shift - std::exchange(shift_, shift));
-}
-
-void HeadLayer::useSideBubble(bool side) {
+void HeadLayer::changeHeadLayer(bool side) {
   bubbles_[0].cloud->setVisible(!side);
   bubbles_[1].cloud->setVisible(side);
+  shown().cloud->setPosition(shown().usualPlace);
+}
+
+void HeadLayer::keepClear(const Rect& head, std::span<const Rect> obstacles) {
+  const Bubble& bubble = shown();
+  const Transform toFloor = parent()->toParent() * toParent();
+  const float radius = bubble.cloud->centre().y;
+  const Vec2 footToCentre{0, radius};
+  const Vec2 wish = toFloor.apply(bubble.cloud->position() + footToCentre);
+  const Vec2 centre =
+      toFloor.unapply(findClearing(wish, radius, grown(head, kRoomForTrail), obstacles));
+  bubble.cloud->setPosition(centre - footToCentre);
+
+  const Vec2 toHead = toFloor.unapply(head.centre()) - centre;
+  bubble.trail->setPosition(bubble.cloud->centre() +
+                            toHead * ((radius + kTrailDistance) / toHead.length()));
+}
+
+Rect HeadLayer::bubbleBox() const {
+  return toParent().apply(grown(shown().cloud->boundingBox(), -kRim));
 }
 
 void HeadLayer::showStep(const StepPicture& picture) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
 #include "character/StepPictures.h"
 #include "engine/ProgressTimer.h"
@@ -18,9 +19,13 @@ class HeadLayer : public Node {
 
   // Goes to the head of somebody who is shown at this `Angle`.
   void follow(CharacterType type, int angle);
-  // Moves the bubble off its usual place, in place of any earlier shift.
-  void setShift(Vec2 shift);
-  void useSideBubble(bool side);
+  // Shows one of the bubbles, at its usual place.
+  void changeHeadLayer(bool side);
+  // Moves the bubble as little as will get it into the window and off the head and the obstacles,
+  // and turns its trail to the head. The boxes are in the floor's space.
+  void keepClear(const Rect& head, std::span<const Rect> obstacles);
+  // The bulk of the shown bubble, in the character's space.
+  Rect bubbleBox() const;
   void showStep(const StepPicture& picture);
   void showMood(Mood mood);
 
@@ -34,16 +39,18 @@ class HeadLayer : public Node {
     Sprite* cloud = nullptr;
     ProgressTimer* bar = nullptr;
     Sprite* step = nullptr;
+    Sprite* trail = nullptr;
+    Vec2 usualPlace;
     std::string_view suffix;  // of its pictures
   };
 
-  Bubble addBubble(std::string_view suffix, Vec2 position, Vec2 stepOffset);
+  Bubble addBubble(std::string_view suffix, Vec2 position);
+  const Bubble& shown() const { return bubbles_[bubbles_[0].cloud->isVisible() ? 0 : 1]; }
   void drain(float from, float seconds);
 
   float patienceTime_;
   std::array<Bubble, 2> bubbles_;
   std::optional<float> unshownPatience_;
-  Vec2 shift_;
 };
 
 }  // namespace wardrun

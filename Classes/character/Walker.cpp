@@ -44,8 +44,8 @@ void Walker::moveToward(const Destination& destination) {
   destination_ = destination;
   path_ = std::move(*path);
   step_ = 0;
-  figure_.walk();
-  beginStep();
+  figure_.Animation_Walk();
+  runAnimation();
 }
 
 void Walker::interrupt() {
@@ -58,11 +58,11 @@ void Walker::interrupt() {
 void Walker::tick() {
   if (!destination_) return;
   character_.setPosition(graph_->positionForTileCoord(path_[step_++].to));
-  beginStep();
+  runAnimation();
 }
 
 // The last step is not walked: it is the hop onto the seat.
-void Walker::beginStep() {
+void Walker::runAnimation() {
   character_.showCharacterAngle(angleOf(path_[step_]));
   if (step_ + 1 == path_.size()) arrive(*destination_);
 }

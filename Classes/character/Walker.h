@@ -27,7 +27,7 @@ class Walker {
   void tick();
 
  private:
-  void beginStep();
+  void runAnimation();
   void arrive(Destination destination);
 
   Character& character_;

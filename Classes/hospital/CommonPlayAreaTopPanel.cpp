@@ -55,16 +55,16 @@ Build<Label> flatText(std::string text, const LabelStyle& style, Vec2 position) 
 }  // namespace
 
 CommonPlayAreaTopPanel::CommonPlayAreaTopPanel() {
-  Sprite* strip = add(
+  strip_ = add(
       sprite("PA_TopPanel_BG.png").at(kWindowCentre.x, kWindowSize.height).anchored(0.5, 1).z(1));
-  meter_ = strip->add(make<CoinMeter>().at(297, 45).z(2));
+  meter_ = strip_->add(make<CoinMeter>().at(297, 45).z(2));
 
-  strip->add(sprite("PA_TopPanel_CustomerBGPanel.png").at(66, 53).z(2));
-  Sprite* patients = strip->add(sprite("PA_TopPanel_CustomerBG.png").at(63, 59).z(2));
+  strip_->add(sprite("PA_TopPanel_CustomerBGPanel.png").at(66, 53).z(2));
+  Sprite* patients = strip_->add(sprite("PA_TopPanel_CustomerBG.png").at(63, 59).z(2));
   servedLabel_ = patients->add(label("00/", kPatientsStyle).at(25, -9).anchored(1, 0.5));
   targetLabel_ = patients->add(label("00", kPatientsStyle).at(25, -9).anchored(0, 0.5));
 
-  Sprite* clock = strip->add(sprite("PA_TopPanel_TimerBG.png").at(508, 56).z(2));
+  Sprite* clock = strip_->add(sprite("PA_TopPanel_TimerBG.png").at(508, 56).z(2));
   minutesLabel_ = clock->add(label("00:", kTimeStyle).at(38, 30).anchored(1, 0.5));
   secondsLabel_ = clock->add(label("00", kTimeStyle).at(38, 30).anchored(0, 0.5));
 }

@@ -15,6 +15,8 @@ class CommonPlayAreaTopPanel : public Layer {
 
   CommonPlayAreaTopPanel();
 
+  const Node& strip() const { return *strip_; }
+
   void setCoinTarget(int target) { coinTarget_ = target; }
   void setCustomerTarget(int target);
   int customerTarget() const { return customerTarget_; }
@@ -45,6 +47,7 @@ class CommonPlayAreaTopPanel : public Layer {
   void AddComputerCoin(Vec2 position);
   void flyBonusCoin(int amount, Vec2 position);
 
+  Node* strip_;
   CoinMeter* meter_;
   Label* servedLabel_;
   Label* targetLabel_;

@@ -67,7 +67,8 @@ const SlotRow& rowOf(Slot slot) {
 
 }  // namespace
 
-Draft::Draft(View view, std::string_view word, Figure figure) : figure_(figure), skeleton_(skeletonOf(figure.stature, view)) {
+Draft::Draft(View view, std::string_view word, Figure figure)
+    : figure_(figure), skeleton_(skeletonOf(figure.stature, view)) {
   const auto& row = kViewRows[static_cast<size_t>(view)];
   rig_.view = view;
   rig_.prefix = std::string("Char").append(word).append(row.word);

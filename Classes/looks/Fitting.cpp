@@ -86,7 +86,8 @@ Vec2 reachOf(const Rect& box, Vec2 anchor) {
 class Fitter {
  public:
   explicit Fitter(const Draft& draft)
-      : draft_(draft), rig_(draft.rig()),
+      : draft_(draft),
+        rig_(draft.rig()),
         skeleton_(draft.skeleton()),
         girth_(draft.figure().stature == Stature::kChild ? kChildGirth : 1),
         depth_(isInProfile(rig_.view) ? girth_ * kProfileDepth : girth_) {

@@ -28,6 +28,7 @@ struct RecordingFloor : Layer, CharacterFloor {
   void AddAppriciationCoin(int coins, Vec2 position, int word) override {
     bonuses.push_back({coins, position, word});
   }
+  std::vector<Rect> bubbleObstacles(const Character&) const override { return {}; }
 
   int arrivals = 0;
   std::function<void(Character&)> onArrival;

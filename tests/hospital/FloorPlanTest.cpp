@@ -9,6 +9,7 @@ namespace wardrun {
 namespace {
 
 constexpr int kPatientTypes = 6;
+constexpr int kSpareTag = 9000;
 
 // Every point that a walk may end on.
 std::vector<Vec2> walkPoints(const FloorPlan& plan) {
@@ -77,26 +78,43 @@ TEST_P(FloorPlanTest, EveryActivityCanBeTaughtAndHasItsToolFromTheLevelThatBring
   }
 }
 
-TEST_P(FloorPlanTest, NothingCoversTheMiddleOfABubbleAtAnyStation) {
-  const FloorPlan& floorPlan = plan();
-  for (const Treatment& treatment : floorPlan.treatments) {
-    const int kind = treatment.stationKind;
-    for (int index = 0; floor().stations().find(kind, index); ++index) {
-      SCOPED_TRACE(testing::Message() << kind << ' ' << index);
-      open({.hospital = GetParam(),
-            .patients = {{kind, treatment.activity}},
-            .powerUp = kAutoComplete});
-      seat(0, station(kind, index));
-      const Sprite* front = shownPicture("PA_ThinkingPopupTop.png");
-      const Sprite* bubble = front ? front : shownPicture("PA_ThinkingPopupTopSide.png");
-      const Vec2 middle = bubble->screenBox().centre();
-      const Rect picture{middle.x - 18, middle.y - 18, 36, 36};
-      EXPECT_TRUE(kScreenBox.contains({picture.right(), picture.top()}));
-      for (const char* cover : {"PA_TopPanel_BG.png", "GH_StoragePanel_BG.png", "CommonPuase.png",
-                                "BoosterBtn.png", "CommonShopOpenBoard.png"}) {
-        const Sprite* shownCover = shownPicture(cover);
-        EXPECT_FALSE(shownCover && shownCover->screenBox().intersects(picture)) << cover;
-      }
+TEST_P(FloorPlanTest, OnAFullFloorEveryBubbleIsInSightAndByItsOwnHead) {
+  for (int round = 0; round < kPatientTypes; ++round) {
+    SCOPED_TRACE(round);
+    enter({.hospital = GetParam(), .patients = {{3}}, .powerUp = kAutoComplete});
+    std::vector<Station*> stations = floor().stations().all();
+    std::erase_if(stations, [&](Station* each) { return each->kind() == plan().rooms.kind; });
+    if (round % 2 == 1) std::ranges::reverse(stations);
+
+    std::vector<Character*> patients;
+    for (Station* station : stations) {
+      const int number = static_cast<int>(patients.size());
+      const int type = (number + round) % kPatientTypes + 1;
+      const std::shared_ptr<const Graph> graph(std::shared_ptr<void>(), &floor().graph());
+      Character* patient = floor().add(
+          make<Character>(graph, CharacterType{type}, std::vector{station->kind(), kFirstActivity})
+              .tagged(kSpareTag + number));
+      patient->setLastWalkPOS(station->spot().walk + Vec2{0, -8});
+      const auto offset = plan().seatOffset;
+      station->summon(*patient, offset ? offset(station->kind(), station->index(), type) : Vec2{});
+      untilSettled(*patient);
+      patients.push_back(patient);
+    }
+
+    std::vector<Rect> covers;
+    for (const char* name : {"PA_TopPanel_BG.png", "GH_StoragePanel_BG.png", "CommonPuase.png",
+                             "BoosterBtn.png", "CommonShopOpenBoard.png"}) {
+      covers.push_back(shownPicture(name)->screenBox());
+    }
+    for (const Character* patient : patients) covers.push_back(patient->headBox());
+    for (const Character* patient : patients) {
+      SCOPED_TRACE(testing::Message() << patient->position().x << ", " << patient->position().y);
+      const Rect bubble = patient->bubbleBox().value();
+      const Rect picture{bubble.centre().x - 18, bubble.centre().y - 18, 36, 36};
+      EXPECT_TRUE(kScreenBox.contains({bubble.right(), bubble.top()}));
+      EXPECT_LT((bubble.centre() - patient->headBox().centre()).length(), 115);
+      for (const Rect& cover : covers) EXPECT_FALSE(cover.intersects(picture));
+      covers.push_back(picture);
     }
   }
 }

@@ -108,19 +108,41 @@ void Floor::doctorArrived(int kind, int index) {
 }
 
 void Floor::patientArrived(Character& patient, int kind, int index) {
-  Station* station = stations_.find(kind, index);
-  patient.shiftHeadLayer(station ? station->spot().bubble : Vec2{});
   if (kind == plan_.exitKind) {
     patient.removeFromParent();
     lesson_.end();
-  } else if (station) {
+  } else if (Station* station = stations_.find(kind, index)) {
     station->receive(patient);
+    // A neighbour's bubble may hang where the newcomer's face now is.
+    for (const Station* other : stations_.all()) {
+      if (other != station && other->customer()) other->customer()->keepBubbleClear();
+    }
     if (kind != plan_.rooms.kind) lesson_.advance();
   }
 }
 
 void Floor::AddAppriciationCoin(int coins, Vec2 position, int word) {
   playAreaTopPanel_->AddAppriciationCoin(coins, position, word);
+}
+
+std::vector<Rect> Floor::bubbleObstacles(const Character& patient) const {
+  std::vector<Rect> boxes;
+  const auto keepClear = [&boxes](const Node& node) {
+    if (node.shows()) boxes.push_back(node.boundingBox());
+  };
+  keepClear(playAreaTopPanel_->strip());
+  keepClear(storage_.panel());
+  keepClear(scenery_.shopBoard());
+  keepClear(*pauseButton_);
+  keepClear(booster_.button());
+  for (int index = 0; index < tools_.count(); ++index) keepClear(tools_.tool(index));
+  for (const Station* station : stations_.all()) {
+    const Character* other = station->customer();
+    if (!other || other == &patient || other->isWalking()) continue;
+    boxes.push_back(other->headBox());
+    if (const std::optional<Rect> bubble = other->bubbleBox()) boxes.push_back(*bubble);
+  }
+  return boxes;
 }
 
 void Floor::ActivityDoneCallBack(int stationKind, int stationIndex) {

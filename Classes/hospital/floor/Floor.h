@@ -58,6 +58,7 @@ class Floor : public Screen, public CharacterFloor, public LevelFloor, public Mi
   void TimerOverCallback() override { referee_.noteTimeOver(); }
   void CharacterReachCallback(Character& character) override;
   void AddAppriciationCoin(int coins, Vec2 position, int word) override;
+  std::vector<Rect> bubbleObstacles(const Character& patient) const override;
   void ActivityDoneCallBack(int stationKind, int stationIndex) override;
 
  protected:

@@ -48,7 +48,6 @@ struct StationSpot {
   Vec2 walk;    // where a patient's path ends
   Vec2 seat;    // and where it is then placed
   Vec2 doctor;  // where the doctor works
-  Vec2 bubble;  // how far its thought bubble must move to be clear of the panels and buttons
   bool mirrored = false;
 };
 

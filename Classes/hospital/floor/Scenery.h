@@ -18,6 +18,7 @@ class Scenery {
   // The board comes down, turns over to "Open" or "Close" and goes up again; then `then` runs.
   void ShopOpenCloseAction(bool open, Callback then = {});
   void showXray(bool shown);
+  const Node& shopBoard() const { return *shopBoard_; }
 
  private:
   const BoardPlan& boardPlan_;

@@ -32,7 +32,7 @@ ToolStorage::ToolStorage(Floor& floor) : floor_(floor) {
   const HospitalData& hospital = floor.plan().data;
   const Color tint = needsNoTools() ? kUnusedTint : kWhite;
   const int z = plan.panel.z + 1;
-  floor.add(sprite("GH_StoragePanel_BG.png").at(plan.panel.position).z(plan.panel.z));
+  panel_ = floor.add(sprite("GH_StoragePanel_BG.png").at(plan.panel.position).z(plan.panel.z));
   for (int index = 0; index < kStorageSlots; ++index) {
     const Vec2 at = plan.firstSlot + Vec2{index % kSlotsPerRow * kSlotSpacing.x,
                                           index / kSlotsPerRow * kSlotSpacing.y};

@@ -24,6 +24,7 @@ class ToolStorage {
 
   explicit ToolStorage(Floor& floor);
 
+  const Node& panel() const { return *panel_; }
   // By slot.
   const std::vector<Item>& items() const { return items_; }
   int capacity() const { return capacity_; }
@@ -53,6 +54,7 @@ class ToolStorage {
   void redraw(int slot);
 
   Floor& floor_;
+  Sprite* panel_;
   std::array<Slot, kStorageSlots> slots_{};
   int capacity_ = 0;
   std::vector<Item> items_;
