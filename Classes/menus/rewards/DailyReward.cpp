@@ -1,0 +1,183 @@
+#include "menus/rewards/DailyReward.h"
+
+#include <array>
+
+#include "engine/Random.h"
+#include "frame/Sounds.h"
+#include "frame/Translation.h"
+#include "menus/MenuScreen.h"
+#include "menus/rewards/DailyRewardBox.h"
+#include "menus/rewards/Rewards.h"
+
+namespace wardrun {
+namespace {
+
+constexpr int kBoxCount = 9;
+using Slots = std::array<Vec2, kBoxCount>;
+// clang-format off
+constexpr Slots kSlots{{{358, 440}, {558, 440}, {758, 440},
+                        {358, 320}, {558, 320}, {758, 320},
+                        {358, 200}, {558, 200}, {758, 200}}};
+// clang-format on
+constexpr Vec2 kCentreSlot = kSlots[4];
+
+constexpr char kVideoFlag[] = "Item4";
+constexpr float kButtonScale = 1.5f;
+constexpr LabelStyle kHeadingStyle{.size = 50, .box = {250, 70}, .outline = {{253, 142, 0}, 2}};
+
+Slots shuffledSlots() {
+  Slots slots = kSlots;
+  shuffle(slots);
+  return slots;
+}
+
+ActionPtr tourOfAllSlots() {
+  ActionList moves;
+  for (const Vec2 slot : shuffledSlots()) {
+    moves.push_back(moveTo(0.13 + 0.02 * arc4random() / UINT32_MAX, slot));
+  }
+  return sequence(std::move(moves));
+}
+
+ActionPtr bounce() {
+  return sequence(scaleTo(0.2, 1.6), scaleTo(0.2, kButtonScale));
+}
+
+Build<Label> buttonText(std::string_view key, Size box) {
+  return label(MultiLanguage(key), {.size = 50, .box = box, .outline = {kBlack, 2}});
+}
+
+}  // namespace
+
+DailyReward::DailyReward() : Popup("wardrun : DailyReward") {
+  content_->add(sprite("DailyRewardPopup.png").at(kWindowCentre));
+  content_->add(label(MultiLanguage("DAILY REWARD"), kHeadingStyle).at(568, 503));
+  addBoxes();
+  pickText_ =
+      content_->add(label(MultiLanguage("PICK ANY ONE"), kHeadingStyle).at(568, 104).hidden());
+  addOffer();
+  EntryEffect();
+}
+
+void DailyReward::addBoxes() {
+  const std::vector<DailyPrize> prizes = getRandomValueForItems();
+  const Slots slots = shuffledSlots();
+  for (int index = 0; index < kBoxCount; ++index) {
+    boxes_.push_back(content_->add(
+        make<DailyRewardBox>(index, prizes[index]).at(slots[index]).opacity(kMarked)));
+  }
+}
+
+void DailyReward::addOffer() {
+  closeButton_ = content_->add(sprite("EU_CloseBTN.png").at(875, 490));
+  missOutButton_ =
+      content_->add(sprite("DailyRewardValueBox.png").at(382, 117).scaled(kButtonScale));
+  missOutButton_->add(buttonText("MISS OUT", {100, 40}).at(65, 11));
+  videoButton_ =
+      content_->add(sprite("DailyRewardValueBox_2.png").at(745, 117).scaled(kButtonScale));
+  videoButton_->add(sprite("SP_VideoIcon.png").at(20, 20).scaled(0.9));
+  videoButton_->add(buttonText("PICK ONE MORE", {140, 25}).at(105, 20));
+  showOffer(false);
+}
+
+void DailyReward::showOffer(bool shown) {
+  for (Sprite* button : {closeButton_, missOutButton_, videoButton_}) button->setVisible(shown);
+}
+
+void DailyReward::EntryEffect() {
+  backdrop_->setOpacity(kOpaque);
+  content_->setAnchor(kLowAnchor);
+  content_->run(sequence(delay(0.5), call(PopupOpenSFX), growIn()));
+  run(sequence(after(1, [this] { OpenBoxes(); }), after(3, [this] { CloseBoxes(); }),
+               after(2, [this] { ShuffleBoxes(); })));
+}
+
+void DailyReward::OpenBoxes() {
+  for (DailyRewardBox* box : boxes_) box->open();
+}
+
+void DailyReward::CloseBoxes() {
+  for (DailyRewardBox* box : boxes_) box->close();
+}
+
+// The tours differ in length, and nothing can be picked until the last has ended.
+void DailyReward::ShuffleBoxes() {
+  const Slots slots = shuffledSlots();
+  for (int index = 0; index < kBoxCount; ++index) {
+    boxes_[index]->run(sequence(repeat(2, tourOfAllSlots()), moveTo(0.15, kCentreSlot), delay(0.1),
+                                backOut(moveTo(0.15, slots[index])), after(0.1, [this] {
+                                  if (++settledBoxes_ == kBoxCount) allowPick();
+                                })));
+  }
+}
+
+void DailyReward::allowPick() {
+  stage_ = Stage::kPicking;
+  showOffer(false);
+  pickText_->setVisible(true);
+  for (DailyRewardBox* box : boxes_) {
+    if (box->opacity() != kPicked) box->setOpacity(kOpaque);
+  }
+}
+
+bool DailyReward::onTouchesBegan(Vec2 point) {
+  if (stage_ == Stage::kPicking) {
+    tapBox(point);
+  } else if (stage_ == Stage::kOffering) {
+    tapOffer(point);
+  }
+  return true;
+}
+
+void DailyReward::tapBox(Vec2 point) {
+  for (DailyRewardBox* box : boxes_) {
+    if (box->opacity() == kPicked || !box->isHit(point)) continue;
+    stage_ = Stage::kWaiting;
+    pressButton(box);
+    box->setOpacity(kPicked);
+    box->open([this] { pickText_->setVisible(false); },
+              [this, box] {
+                box->pay();
+                run(after(1.5, [this] { afterPick(); }));
+              });
+    return;
+  }
+}
+
+void DailyReward::afterPick() {
+  if (++picks_ > 1) return ExitEffect();
+  stage_ = Stage::kOffering;
+  showOffer(true);
+}
+
+void DailyReward::tapOffer(Vec2 point) {
+  if (videoButton_->isHit(point)) {
+    videoButton_->run(backOut(bounce()));
+    Sound_TapSound();
+    askForVideo(*this, kVideoFlag, [this] { allowPick(); });
+  } else if (missOutButton_->isHit(point)) {
+    OpenBoxes();
+    Sound_TapSound();
+    missOutButton_->run(bounce());
+    leaveAfter(0.4);
+  } else if (closeButton_->isHit(point)) {
+    pressButton(closeButton_);
+    leaveAfter(0.5);
+  }
+}
+
+void DailyReward::leaveAfter(double seconds) {
+  stage_ = Stage::kWaiting;
+  stopWaitingForVideo(*this);
+  run(after(seconds, [this] { ExitEffect(); }));
+}
+
+// The cards start to slide in while the popup shrinks.
+void DailyReward::ExitEffect() {
+  close();
+  run(after(0.4, [this] {
+    if (PopupOwner* screen = owner()) screen->returnToMainView();
+  }));
+}
+
+}  // namespace wardrun

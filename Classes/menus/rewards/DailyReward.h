@@ -1,0 +1,48 @@
+// The day's present over the hospital selection: nine boxes show their prizes, close and are
+// shuffled. The player picks one, and a second for a video.
+#pragma once
+
+#include <vector>
+
+#include "engine/Label.h"
+#include "frame/Popup.h"
+
+namespace wardrun {
+
+class DailyRewardBox;
+
+class DailyReward : public Popup {
+ public:
+  DailyReward();
+
+ private:
+  // What a tap can do now.
+  enum class Stage { kWaiting, kPicking, kOffering };
+
+  void addBoxes();
+  void addOffer();
+  void EntryEffect();
+  void OpenBoxes();
+  void CloseBoxes();
+  void ShuffleBoxes();
+  void allowPick();
+  void showOffer(bool shown);
+
+  bool onTouchesBegan(Vec2 point) override;
+  void tapBox(Vec2 point);
+  void afterPick();
+  void tapOffer(Vec2 point);
+  void leaveAfter(double seconds);
+  void ExitEffect();
+
+  Stage stage_ = Stage::kWaiting;
+  int settledBoxes_ = 0;
+  int picks_ = 0;
+  std::vector<DailyRewardBox*> boxes_;
+  Label* pickText_ = nullptr;
+  Sprite* closeButton_ = nullptr;
+  Sprite* missOutButton_ = nullptr;
+  Sprite* videoButton_ = nullptr;
+};
+
+}  // namespace wardrun
