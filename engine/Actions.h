@@ -81,6 +81,7 @@ ActionPtr backIn(ActionPtr action);
 ActionPtr backOut(ActionPtr action);
 ActionPtr backInOut(ActionPtr action);
 ActionPtr elasticOut(ActionPtr action, double period = 0.3);
+ActionPtr elasticInOut(ActionPtr action, double period = 0.3);
 ActionPtr bounceOut(ActionPtr action);
 ActionPtr sineOut(ActionPtr action);
 

@@ -76,6 +76,14 @@ ActionPtr elasticOut(ActionPtr action, double period) {
   });
 }
 
+ActionPtr elasticInOut(ActionPtr action, double period) {
+  return ease(std::move(action), [period](double t) {
+    const double fromMiddle = std::abs(2 * t - 1);
+    const double swing = std::exp2(-10 * fromMiddle) * std::cos(2 * pi * fromMiddle / period) / 2;
+    return t < 0.5 ? swing : 1 - swing;
+  });
+}
+
 ActionPtr bounceOut(ActionPtr action) {
   return ease(std::move(action), bounce);
 }

@@ -14,6 +14,7 @@
 #include "menus/HospitalCard.h"
 #include "menus/InsufficientGems.h"
 #include "menus/TopPanel.h"
+#include "menus/rewards/DailyReward.h"
 
 namespace wardrun {
 namespace {
@@ -68,9 +69,7 @@ void HospitalSelectionScreen::openDailyReward() {
   topPanel().clock().stopIfOverfull();
 
   lockTaps(kDailyRewardWait);
-  run(after(kDailyRewardWait, [this] {
-    showOverlay(emptyPopup());  // TODO: the daily reward, at z 10001 with tag 999
-  }));
+  run(after(kDailyRewardWait, [this] { showOverlay(make<DailyReward>().z(10001).tagged(999)); }));
 }
 
 void HospitalSelectionScreen::ExitCurrentScreen() {

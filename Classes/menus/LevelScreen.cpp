@@ -15,6 +15,10 @@
 #include "menus/LevelThumb.h"
 #include "menus/PowerUp.h"
 #include "menus/TopPanel.h"
+#include "menus/rewards/AchievmentPopup.h"
+#include "menus/rewards/DailyChallenge.h"
+#include "menus/rewards/Rewards.h"
+#include "menus/rewards/SurpriseGift.h"
 #include "menus/shop/UpgradePopup.h"
 
 namespace wardrun {
@@ -63,7 +67,7 @@ LevelScreen::LevelScreen()
   addButtons();
   checkDailyChallengeCompleted();
   createPlayArea();
-  // TODO: add the achievements popup, which the map keeps
+  achievements_ = add(make<AchievmentPopup>().z(kPopupZ).tagged(AchievmentPopup::kTag));
 
   if (isReplayLevel) {
     lockTaps(0.5);
@@ -93,8 +97,7 @@ void LevelScreen::addDailyChallengeButton() {
   Sprite* button =
       addPopupButton(sprite("DailyChallenge_thumb.png").anchored(1, 0.5).at(kWidth, 595), kOffRight,
                      SubScreen::kDailyChallenge);
-  button->add(sprite("UpgradeRays.png").at(34, 39).scaled(0.5).z(-1))
-      ->run(forever(rotateBy(5, 360)));
+  button->add(turningRays("UpgradeRays.png", 5).at(34, 39).scaled(0.5));
   challengeMark_ = addExclamationMark(button, {8, 11});
   button->add(
       label(MultiLanguage("Daily Challenges"), {.size = 40, .color = {121, 0, 7}, .box = {110, 67}})
@@ -126,7 +129,7 @@ void LevelScreen::DailyRewardCallback() {
   if (const int reach = getLevelReach(); isSurpriseWaiting(reach)) {
     giveLevelSurprise(reach);
     thumbs_[reach]->hideSurpriseBox();
-    // TODO: showOverlay(the surprise gift at z kTopPanelZ)
+    showOverlay(make<SurpriseGift>().z(kTopPanelZ));
   }
   EnableTouch();
 }
@@ -148,10 +151,8 @@ void LevelScreen::enter(SubScreen id) {
     case SubScreen::kPowerUps: return showPopup(id, make<PowerUp>());
     case SubScreen::kLevelIntro: return showPopup(id, make<WelcomeScreen>());
     case SubScreen::kUpgrades: return showPopup(id, make<UpgradePopup>());
-    case SubScreen::kAchievements:
-      return showPopup(id, emptyPopup());  // TODO: the kept popup's entry, and setScreen(id)
-    case SubScreen::kDailyChallenge:
-      return showPopup(id, emptyPopup());  // TODO: the daily challenges
+    case SubScreen::kAchievements: achievements_->EntryEffect(); return setScreen(id);
+    case SubScreen::kDailyChallenge: return showPopup(id, make<DailyChallenge>());
     default: return MenuScreen::enter(id);
   }
 }
@@ -163,7 +164,7 @@ void LevelScreen::EnterWelcomePopup() {
 
 void LevelScreen::ExitCurrentScreen() {
   if (currentSubScreen() == SubScreen::kDailyChallenge) checkDailyChallengeCompleted();
-  // TODO: the kept achievements popup's exit, if it is current
+  achievements_->ExitEffect();
   MenuScreen::ExitCurrentScreen();
 }
 
@@ -174,7 +175,6 @@ int LevelScreen::tagOf(SubScreen id) const {
     case SubScreen::kPowerUps:       return 3030;
     case SubScreen::kLevelIntro:     return 4040;
     case SubScreen::kShop:           return 5050;
-    case SubScreen::kAchievements:   return 6060;
     case SubScreen::kDailyChallenge: return 7070;
     case SubScreen::kLanguage:       return 8080;
     case SubScreen::kSettings:       return 9090;

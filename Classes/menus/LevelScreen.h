@@ -9,6 +9,7 @@
 
 namespace wardrun {
 
+class AchievmentPopup;
 class LevelThumb;
 
 class LevelScreen : public MenuScreen, public LevelIntroOwner {
@@ -51,6 +52,8 @@ class LevelScreen : public MenuScreen, public LevelIntroOwner {
   Sprite* previousArrow_ = nullptr;
   Sprite* achievementMark_ = nullptr;
   Sprite* challengeMark_ = nullptr;
+  // Kept for the map's life, as it watches for completed achievements while hidden.
+  AchievmentPopup* achievements_ = nullptr;
 };
 
 }  // namespace wardrun

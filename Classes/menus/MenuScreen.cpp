@@ -130,12 +130,6 @@ void MenuScreen::showOverlay(Build<Node> popup) {
   overlay_ = add(std::move(popup));
 }
 
-Build<Node> MenuScreen::emptyPopup() {
-  Build<Node> popup = make<Node>();
-  popup->run(sequence(after(2.5, [this] { EnterPreviousScreen(); }), removeSelf()));
-  return popup;
-}
-
 void MenuScreen::rebuild() {
   leaveTo(scene_, 0, kNoFade);
 }

@@ -79,8 +79,6 @@ class MenuScreen : public Screen, public virtual PopupOwner {
   virtual void ExitCurrentScreen();
   // Adds a popup that lies over any sub-screen. The back key waits until it has removed itself.
   void showOverlay(Build<Node> popup);
-  // Closes by itself. For the sub-screens that have no popup yet.
-  Build<Node> emptyPopup();
 
   // From the call on, nothing on the screen takes input.
   void leaveTo(SceneId scene, double wait, double fade = kFade);

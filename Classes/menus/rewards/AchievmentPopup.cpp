@@ -64,7 +64,8 @@ void AchievmentPopup::ExitEffect() {
 
 void AchievmentPopup::update(float /*seconds*/) {
   const int row = isAchievmentUnlocked();
-  if (auto* map = dynamic_cast<LevelScreen*>(parent())) map->HideShowAchievementExclm(row != kNoRow);
+  if (auto* map = dynamic_cast<LevelScreen*>(parent()))
+    map->HideShowAchievementExclm(row != kNoRow);
   if (row != kNoRow) CreateUperNotificationPopup(row);
 }
 

@@ -75,7 +75,8 @@ void DailyChallenge::Create_PlayArea() {
   for (int slot = 0; slot < kChallengeSlots; ++slot) DailyChallengeSetInPopup(slot);
 
   Sprite* plate = content_->add(sprite("DC_PopupTitleBG.png").at(568, 532));
-  title_ = plate->add(label(MultiLanguage("Daily challenges"), kHeadingStyle).at(134, 48).scaled(0));
+  title_ =
+      plate->add(label(MultiLanguage("Daily challenges"), kHeadingStyle).at(134, 48).scaled(0));
 }
 
 void DailyChallenge::DailyChallengeSetInPopup(int slot) {

@@ -23,7 +23,8 @@ class DailyRewardBox : public Sprite {
   DailyRewardBox(int index, DailyPrize prize);
 
   // `opened` runs as the lid comes off, `shown` once the plate is out.
-  void open(Callback opened = [] {}, Callback shown = [] {});
+  void open(
+      Callback opened = [] {}, Callback shown = [] {});
   void close();
   void pay() const;
 

@@ -35,8 +35,12 @@ GiftBox::GiftBox(Vec2 place, Currency currency, int amount)
       rays_(add(turningRays("UpgradeRays.png", 5).at(358, 202).scaled(1.85))),
       front_(add(sprite("GiftOpen_Box_Part1.png").at(358, 150).z(kFrontZ).hidden())),
       inside_(add(sprite("GiftOpen_Box_Part2.png").at(358, 291).hidden())),
-      lid_(add(
-          sprite("GiftOpen_Box_Part3.png").at(473, 307).z(kFrontZ).scaled(0.7).rotated(45).hidden())),
+      lid_(add(sprite("GiftOpen_Box_Part3.png")
+                   .at(473, 307)
+                   .z(kFrontZ)
+                   .scaled(0.7)
+                   .rotated(45)
+                   .hidden())),
       prize_(add(sprite(prizePicture(currency)).at(358, 238).scaled(0))) {
   setPosition(place);
   setScale(kRestingScale);

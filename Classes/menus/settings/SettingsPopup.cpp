@@ -7,6 +7,7 @@
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "frame/demoClass.h"
+#include "menus/rewards/AchievmentPopup.h"
 #include "menus/settings/RateUs.h"
 
 namespace wardrun {
@@ -122,7 +123,10 @@ void SettingsPopup::toggle(SoundSwitch& soundSwitch, void (SoundSwitchObserver::
 }
 
 void SettingsPopup::openAchievements() {
-  // TODO: the achievements popup
+  if (!achievements_) {
+    achievements_ = add(make<AchievmentPopup>().z(1000).tagged(AchievmentPopup::kTag));
+  }
+  achievements_->EntryEffect();
 }
 
 }  // namespace wardrun

@@ -8,6 +8,8 @@
 
 namespace wardrun {
 
+class AchievmentPopup;
+
 class SettingsPopup : public Popup {
  public:
   SettingsPopup();
@@ -34,6 +36,8 @@ class SettingsPopup : public Popup {
   SoundSwitch* soundSwitch_ = nullptr;
   Label* privacyLink_ = nullptr;
   Label* termsLink_ = nullptr;
+  // Made at its first opening.
+  AchievmentPopup* achievements_ = nullptr;
 };
 
 }  // namespace wardrun
