@@ -2,6 +2,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Node.h"
+#include "frame/Sounds.h"
 
 namespace wardrun {
 namespace {
@@ -38,6 +39,11 @@ ActionPtr SoundAction(std::string file, double seconds, Playback playback) {
 
 void TapEffect(Node* node) {
   node->run(backOut(sequence(scaleTo(0.2, 1.1), scaleTo(0.2, 1))));
+}
+
+void pressButton(Node* button) {
+  TapEffect(button);
+  Sound_TapSound();
 }
 
 }  // namespace wardrun

@@ -19,5 +19,7 @@ ActionPtr SoundAction(std::string file, double seconds = 0, Playback playback = 
 
 // A quick pulse, which leaves the node at scale 1 whatever it had before.
 void TapEffect(Node* node);
+// The pulse and the click of a tapped button.
+void pressButton(Node* button);
 
 }  // namespace wardrun

@@ -50,8 +50,7 @@ void Popup::close(Callback then, CloseSound sound) {
 }
 
 void Popup::closeToOwner(Node* button) {
-  Sound_TapSound();
-  TapEffect(button);
+  pressButton(button);
   close([this] {
     if (PopupOwner* screen = owner()) screen->returnToMainView();
   });

@@ -49,8 +49,7 @@ void ExitPrompt::tap(Vec2 point) {
   if (root_->isBusy()) return;
   for (Sprite* button : {yesButton_, noButton_}) {
     if (!hitsIdle(button, point)) continue;
-    TapEffect(button);
-    Sound_TapSound();
+    pressButton(button);
     return button == yesButton_ ? onYes_() : close();
   }
 }

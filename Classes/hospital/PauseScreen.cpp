@@ -4,7 +4,6 @@
 #include "frame/Globals.h"
 #include "frame/Links.h"
 #include "frame/Navigation.h"
-#include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "frame/demoClass.h"
 #include "hospital/ExitPrompt.h"
@@ -32,9 +31,8 @@ void addCaption(Node* button, std::string_view text, Vec2 position, Size box = {
 // Whether the tap presses `button`, which then rests for a while.
 bool press(Node* button, Vec2 point, double rest = 0.6) {
   if (!hitsIdle(button, point)) return false;
-  TapEffect(button);
+  pressButton(button);
   button->run(delay(rest));
-  Sound_TapSound();
   return true;
 }
 

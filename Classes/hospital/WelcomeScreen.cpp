@@ -7,7 +7,6 @@
 #include "frame/CustomActions.h"
 #include "frame/HospitalData.h"
 #include "frame/Navigation.h"
-#include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "frame/demoClass.h"
 #include "hospital/LevelSetup.h"
@@ -107,16 +106,14 @@ bool WelcomeScreen::onTouchesBegan(Vec2 point) {
 }
 
 void WelcomeScreen::close() {
-  Sound_TapSound();
-  TapEffect(closeButton_);
+  pressButton(closeButton_);
   disableInput();
   owner().lockInput(kCloseWait);
   run(sequence(after(kCloseWait, [this] { owner().returnToMainView(); }), removeSelf()));
 }
 
 void WelcomeScreen::play() {
-  Sound_TapSound();
-  TapEffect(playButton_);
+  pressButton(playButton_);
   if (getTools() < kLevelEnergyCost) {
     owner().showNotEnoughEnergy(*this);
     return;

@@ -162,11 +162,6 @@ void MenuScreen::leaveTo(SceneId scene, double wait, double fade) {
   }
 }
 
-void pressButton(Node* button) {
-  TapEffect(button);
-  Sound_TapSound();
-}
-
 void celebrateChoice(Node& screen, Node* choice) {
   pressButton(choice);
   audio().playEffect("card match particle.mp3");
@@ -176,7 +171,7 @@ void celebrateChoice(Node& screen, Node* choice) {
 }
 
 void refuseTap(Node* node) {
-  audio().playEffect("wrong put common.mp3");
+  SoundWrongSignSfx();
   node->run(repeat(5, moveBy(0.05, {-5, 0}), moveBy(0.05, {5, 0})));
 }
 

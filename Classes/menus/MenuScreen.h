@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Sprite.h"
+#include "frame/CustomActions.h"
 #include "frame/Navigation.h"
 #include "frame/Popup.h"
 #include "menus/Currency.h"
@@ -112,8 +113,6 @@ class MenuScreen : public Screen, public virtual PopupOwner {
   Weak<Node> overlay_;
 };
 
-// The pulse and the click of a tapped button.
-void pressButton(Node* button);
 // The chime and the burst of a chosen card or level, added to `screen`.
 void celebrateChoice(Node& screen, Node* choice);
 // How something that cannot be had refuses a tap.

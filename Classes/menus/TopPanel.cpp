@@ -7,7 +7,6 @@
 #include "engine/Particles.h"
 #include "frame/CustomActions.h"
 #include "frame/FlyingReward.h"
-#include "frame/Sounds.h"
 #include "menus/EnergyClock.h"
 #include "menus/MenuScreen.h"
 
@@ -103,8 +102,7 @@ bool TopPanel::onTouchesBegan(Vec2 point) {
   for (const Currency currency : kCurrencies) {
     Sprite* button = counters_[indexOf(currency)].button;
     if (!hitsIdle(button, point)) continue;
-    Sound_TapSound();
-    TapEffect(button);
+    pressButton(button);
     DisableTouchForTime(3);
     scheduleOnce(kOpenShop, 0.1,
                  [this, currency] { ancestor<MenuScreen>()->EnterMainShopPopup(currency); });

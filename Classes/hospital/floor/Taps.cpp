@@ -49,11 +49,6 @@ void tapStation(Floor& floor, Station& station) {
   floor.treatments().callDoctor(station);
 }
 
-void pressButton(Node* button) {
-  Sound_TapSound();
-  TapEffect(button);
-}
-
 }  // namespace
 
 Target targetAt(Floor& floor, Vec2 point) {
