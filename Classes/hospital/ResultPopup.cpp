@@ -134,7 +134,8 @@ Sprite* ResultPopup::addButton(std::string_view picture, Vec2 position, double w
 void ResultPopup::leaveBy(Node* button, double wait, Callback leave) {
   ButtonSound();
   TapEffect(button);
-  disableInput();
+  // Locked rather than deaf, or taps would reach the floor and its pause button.
+  Touch_Method(wait + kFade);
   run(after(wait, std::move(leave)));
 }
 
