@@ -2,6 +2,7 @@
 #include "menus/LevelThumb.h"
 #include "menus/PowerUp.h"
 #include "tests/menus/MenuTest.h"
+#include "tests/support/LogCapture.h"
 #include "tools/play/LevelCommand.h"
 
 namespace wardrun {
@@ -79,6 +80,26 @@ TEST_F(LevelMap, MarksAChallengeThatIsMetUntilItIsClaimed) {
   for (int slot = 0; slot < kChallengeSlots; ++slot) claimChallenge(slot);
   rebuildMap();
   EXPECT_EQ(shownPicture("EscalationMark.png"), nullptr);
+}
+
+TEST_F(LevelMap, TheLeaderboardSignsInFirstAndThenGetsTheHospitalsReach) {
+  Running_View = kDentist;
+  setLevelReach(7);
+  rebuildMap();
+  const auto logOfATap = [this] {
+    const LogCapture log;
+    tapAndSettle("LeaderBoard_thumb.png");
+    std::string lines;
+    for (const std::string& line : log.debugLines) lines += line;
+    return lines;
+  };
+  const std::string signedOut = logOfATap();
+  EXPECT_NE(signedOut.find("signin"), std::string::npos);
+  EXPECT_EQ(signedOut.find("submitScore"), std::string::npos);
+  isSignIn = true;
+  const std::string signedIn = logOfATap();
+  EXPECT_NE(signedIn.find("submitScore(wardrun.dentist, 7)"), std::string::npos);
+  EXPECT_NE(signedIn.find("showLeaderboard(wardrun.dentist)"), std::string::npos);
 }
 
 TEST_F(LevelMap, APopupOpenedDuringTheSlideInKeepsTheMapAway) {

@@ -1,11 +1,14 @@
 #include <algorithm>
 
+#include "engine/UrlOpener.h"
 #include "frame/Globals.h"
+#include "frame/Links.h"
 #include "hospital/PauseScreen.h"
 #include "menus/settings/RateUs.h"
 #include "menus/settings/SettingsPopup.h"
 #include "tests/menus/MenuTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace wardrun {
 namespace {
@@ -45,6 +48,31 @@ TEST_F(Settings, TheLeaderboardSignsInFirstAndTheLabelFollows) {
   EXPECT_TRUE(asksHostFor("Settings_leaderboard.png", "showLeaderboard"));
   EXPECT_NE(shownText("SignOut"), nullptr);
   EXPECT_TRUE(asksHostFor("Settings_sign-out.png", "signout"));
+}
+
+TEST_F(Settings, TheLinksAndRateEachOpenTheirPageOnce) {
+  const TempDir folder;
+  loadSettings(folder.write("Settings.plist", R"(<plist><dict>
+    <key>AppStoreHost</key><string>store.example</string>
+    <key>PolicyHost</key><string>legal.example</string>
+  </dict></plist>)"));
+  std::vector<std::string> opened;
+  setUrlLauncher([&](const std::string& url) { return opened.push_back(url), true; });
+  tapText("Privacy Policy");
+  tapText("Terms of Service");
+  tapAndSettle("Settings_rate-us.png");
+  for (int taps = 0; taps < 3; ++taps) {
+    tapText("Rate");
+    wait(0.3);
+  }
+  wait(1);
+  setUrlLauncher({});
+
+  EXPECT_EQ(shown<RateUs>(), nullptr);
+  ASSERT_EQ(opened.size(), 3u);
+  EXPECT_TRUE(opened[0].ends_with("privacy-policy.html"));
+  EXPECT_TRUE(opened[1].ends_with("terms-of-use.html"));
+  EXPECT_TRUE(opened[2].starts_with("https://store.example/"));
 }
 
 TEST_F(Settings, NoTapFallsThroughTheRatingPrompt) {
