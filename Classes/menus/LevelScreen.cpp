@@ -27,7 +27,6 @@ namespace {
 constexpr int kThumbsInRow = 5;
 constexpr int kThumbsOnPage = 10;
 constexpr int kLastPage = kLevelCount / kThumbsOnPage - 1;
-constexpr int kDimmed = 150;
 constexpr int kTopPanelZ = 10000;
 constexpr float kWidth = kWindowSize.width;
 
@@ -106,10 +105,11 @@ void LevelScreen::addDailyChallengeButton() {
 
 void LevelScreen::createPlayArea() {
   const float middle = kWindowCentre.y;
-  nextArrow_ =
+  Sprite* next =
       addSliding(sprite("LevelNext.png").anchored(0, 0.5).at(kWidth - 90, middle).z(2), kOffRight);
-  previousArrow_ =
+  Sprite* previous =
       addSliding(sprite("LevelPrev.png").anchored(1, 0.5).at(90, middle).z(2), kOffLeft);
+  pager_ = Pager(mainLayer_, kLastPage + 1, previous, next);
 
   const int justWon = getWhichLevelStarEffect();
   setWhichLevelStarEffect(kNoStarEffect);
@@ -142,7 +142,7 @@ void LevelScreen::checkDailyChallengeCompleted() {
 
 void LevelScreen::returnToMainView() {
   checkDailyChallengeCompleted();
-  setPage(std::clamp(getLevelReach() / kThumbsOnPage, 0, kLastPage));
+  pager_.setPage(std::clamp(getLevelReach() / kThumbsOnPage, 0, kLastPage));
   MenuScreen::returnToMainView();
 }
 
@@ -184,7 +184,7 @@ int LevelScreen::tagOf(SubScreen id) const {
 }
 
 Vec2 LevelScreen::mainLayerPosition() const {
-  return {-kWidth * page_, 0};
+  return pager_.restingPlace();
 }
 
 void LevelScreen::spendEnergy(int amount) {
@@ -195,12 +195,6 @@ void LevelScreen::showNotEnoughEnergy(Node& intro) {
   intro.add(make<InsufficientGems>(Currency::kEnergy));
 }
 
-void LevelScreen::setPage(int page) {
-  page_ = page;
-  previousArrow_->setOpacity(page > 0 ? kOpaque : kDimmed);
-  nextArrow_->setOpacity(page < kLastPage ? kOpaque : kDimmed);
-}
-
 bool LevelScreen::onTouchesBegan(Vec2 point) {
   if (isLocked()) return true;
   if (hitsIdle(homeButton_, point)) {
@@ -208,17 +202,8 @@ bool LevelScreen::onTouchesBegan(Vec2 point) {
     leaveByButton(homeButton_);
     return true;
   }
-  if (tapArrow(nextArrow_, 1, point) || tapArrow(previousArrow_, -1, point)) return true;
-  if (tapPopupButton(point) || tapLeaderboard(point)) return true;
+  if (pager_.tap(point) || tapPopupButton(point) || tapLeaderboard(point)) return true;
   tapThumb(point);
-  return true;
-}
-
-bool LevelScreen::tapArrow(Sprite* arrow, int step, Vec2 point) {
-  if (!hitsIdle(arrow, point) || arrow->opacity() != kOpaque) return false;
-  pressButton(arrow);
-  setPage(page_ + step);
-  mainLayer_->run(backInOut(moveBy(0.5, {-kWidth * step, 0})));
   return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "hospital/WelcomeScreen.h"
 #include "menus/MenuScreen.h"
+#include "menus/Pager.h"
 
 namespace wardrun {
 
@@ -38,18 +39,13 @@ class LevelScreen : public MenuScreen, public LevelIntroOwner {
   void addDailyChallengeButton();
   void createPlayArea();
   void DailyRewardCallback();
-  void setPage(int page);
-  bool tapArrow(Sprite* arrow, int step, Vec2 point);
   bool tapLeaderboard(Vec2 point);
   void tapThumb(Vec2 point);
 
-  // From 0.
-  int page_ = 0;
+  Pager pager_;
   std::vector<LevelThumb*> thumbs_;
   Sprite* homeButton_ = nullptr;
   Sprite* leaderboardButton_ = nullptr;
-  Sprite* nextArrow_ = nullptr;
-  Sprite* previousArrow_ = nullptr;
   Sprite* achievementMark_ = nullptr;
   Sprite* challengeMark_ = nullptr;
   // Kept for the map's life, as it watches for completed achievements while hidden.

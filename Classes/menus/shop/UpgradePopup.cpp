@@ -10,7 +10,6 @@ namespace wardrun {
 namespace {
 
 constexpr int kCardsOnPage = 3;
-constexpr int kDimmed = 150;
 constexpr float kPageWidth = kWindowSize.width;
 
 Build<Sprite> arrow(std::string_view picture, float x, float anchorX) {
@@ -18,7 +17,7 @@ Build<Sprite> arrow(std::string_view picture, float x, float anchorX) {
 }
 
 bool takesTap(const Node* node, Vec2 point) {
-  return hitsIdle(node, point) && node->opacity() == kOpaque && node->isVisible();
+  return hitsIdle(node, point) && node->opacity() == kOpaque;
 }
 
 }  // namespace
@@ -41,9 +40,10 @@ void UpgradePopup::createPlayArea() {
     const Vec2 place = kWindowCentre + Vec2{-340 + 330 * column + kPageWidth * page, 0};
     cards_.push_back(container_->add(make<UpgradeCard>(upgrade).at(place)));
   }
-  nextArrow_->setVisible(cards_.size() > kCardsOnPage);
-  previousArrow_->setVisible(cards_.size() > kCardsOnPage);
-  dimArrows();
+  const int pages = (static_cast<int>(cards_.size()) + kCardsOnPage - 1) / kCardsOnPage;
+  nextArrow_->setVisible(pages > 1);
+  previousArrow_->setVisible(pages > 1);
+  pager_ = Pager(container_, pages, previousArrow_, nextArrow_);
 }
 
 void UpgradePopup::EntryEffect() {
@@ -56,11 +56,7 @@ void UpgradePopup::EntryEffect() {
 bool UpgradePopup::onTouchesBegan(Vec2 point) {
   if (takesTap(closeButton_, point)) {
     leave();
-  } else if (takesTap(nextArrow_, point)) {
-    turnPage(nextArrow_, 1);
-  } else if (takesTap(previousArrow_, point)) {
-    turnPage(previousArrow_, -1);
-  } else {
+  } else if (!pager_.tap(point)) {
     for (UpgradeCard* card : cards_) {
       if (takesTap(card, point) && !card->upgrade().isMaxed()) buy(*card);
     }
@@ -75,19 +71,6 @@ void UpgradePopup::leave() {
     if (auto* screen = ancestor<MenuScreen>()) screen->returnToMainView();
     removeFromParent();
   }));
-}
-
-void UpgradePopup::turnPage(Sprite* arrow, int step) {
-  pressButton(arrow);
-  page_ += step;
-  container_->run(backInOut(moveBy(0.5, {-kPageWidth * step, 0})));
-  dimArrows();
-}
-
-void UpgradePopup::dimArrows() {
-  const bool isLastPage = (page_ + 1) * kCardsOnPage >= static_cast<int>(cards_.size());
-  nextArrow_->setOpacity(isLastPage ? kDimmed : kOpaque);
-  previousArrow_->setOpacity(page_ == 0 ? kDimmed : kOpaque);
 }
 
 void UpgradePopup::buy(UpgradeCard& card) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/Screen.h"
+#include "menus/Pager.h"
 #include "menus/shop/UpgradeCard.h"
 
 namespace wardrun {
@@ -17,8 +18,6 @@ class UpgradePopup : public Screen {
   void EntryEffect();
   bool onTouchesBegan(Vec2 point) override;
   void leave();
-  void turnPage(Sprite* arrow, int step);
-  void dimArrows();
   void buy(UpgradeCard& card);
 
   Sprite* closeButton_;
@@ -26,7 +25,7 @@ class UpgradePopup : public Screen {
   Sprite* previousArrow_;
   Layer* container_;
   std::vector<UpgradeCard*> cards_;
-  int page_ = 0;
+  Pager pager_;
 };
 
 }  // namespace wardrun
