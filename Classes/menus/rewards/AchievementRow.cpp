@@ -21,11 +21,10 @@ constexpr char kHolder[] = "ACV_Holder.png";
 constexpr int kBannerGlobalZ = 3;
 constexpr Vec2 kBannerDrop{0, -300};
 constexpr Color kRed{205, 37, 23};
-constexpr LabelStyle kTitleStyle{.size = 40, .color = kRed, .box = {450, 50}};
+constexpr LabelStyle kTitleStyle{.size = 32, .color = kRed, .box = {450, 50}};
 constexpr LabelStyle kDiamondsStyle{
     .size = 20, .color = {0, 0, 255}, .box = {50, 50}, .outline = {kWhite, 1}};
-constexpr LabelStyle kButtonStyle{
-    .size = 30, .color = kRed, .box = {120, 30}, .outline = {kBlack, 1}};
+constexpr LabelStyle kButtonStyle{.size = 30, .color = kRed, .box = {120, 30}};
 constexpr LabelStyle kCountStyle{
     .font = Font::kComic, .size = 50, .box = {100, 21}, .outline = {kBlack, 1}};
 
@@ -44,7 +43,7 @@ Build<Label> bannerLine(std::string_view key, Size box) {
 AchievementRow::AchievementRow(int row, const Achievement& achievement)
     : Sprite(kHolder), row_(row), achievement_(achievement) {
   const Vec2 middle = centre();
-  add(label(MultiLanguage(achievement.title), kTitleStyle).at(middle.x - 20, size().height - 25));
+  add(label(MultiLanguage(achievement.title), kTitleStyle).at(middle.x - 20, size().height - 34));
   add(trophy().at(60, middle.y - 5));
   add(label(fmt::format("+{}", achievement.diamonds), kDiamondsStyle).at(148, middle.y - 13));
   diamond_ = add(sprite("SP_Diamond.png").at(140, middle.y - 35).scaled(0.7).z(1));

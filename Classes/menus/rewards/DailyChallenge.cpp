@@ -43,7 +43,7 @@ constexpr LabelStyle kTitleStyle{.size = 55, .color = kInk, .box = {180, 90}};
 constexpr LabelStyle kProgressStyle{
     .font = Font::kComic, .size = 55, .color = kInk, .box = {190, 47}};
 constexpr LabelStyle kCompletedStyle{
-    .size = 65, .color = {120, 15, 16}, .box = {180, 50}, .outline = {{255, 255, 0}, 1}};
+    .size = 65, .color = {120, 15, 16}, .box = {180, 44}, .outline = {{255, 255, 0}, 1}};
 constexpr LabelStyle kRewardStyle{
     .font = Font::kComic, .size = 55, .box = {100, 35}, .outline = {kBlack, 1}};
 
@@ -93,7 +93,7 @@ void DailyChallenge::DailyChallengeSetInPopup(int slot) {
     panel->add(
         label(fmt::format("{}/{}", count, target), kProgressStyle).at(middle.x, middle.y - 90));
   } else {
-    panel->add(label(MultiLanguage("Completed"), kCompletedStyle).at(middle.x, middle.y - 80));
+    panel->add(label(MultiLanguage("Completed"), kCompletedStyle).at(middle.x, middle.y - 90));
     reward = MultiLanguage("Claim") + " " + reward;
   }
 

@@ -23,7 +23,7 @@ constexpr Vec2 kCentreSlot = kSlots[4];
 
 constexpr char kVideoFlag[] = "Item4";
 constexpr float kButtonScale = 1.5f;
-constexpr LabelStyle kHeadingStyle{.size = 50, .box = {250, 70}, .outline = {{253, 142, 0}, 2}};
+constexpr LabelStyle kHeadingStyle{.size = 40, .box = {250, 70}, .outline = {{253, 142, 0}, 2}};
 
 Slots shuffledSlots() {
   Slots slots = kSlots;
@@ -72,7 +72,7 @@ void DailyReward::addOffer() {
   closeButton_ = content_->add(sprite("EU_CloseBTN.png").at(875, 490));
   missOutButton_ =
       content_->add(sprite("DailyRewardValueBox.png").at(382, 117).scaled(kButtonScale));
-  missOutButton_->add(buttonText("MISS OUT", {100, 40}).at(65, 11));
+  missOutButton_->add(buttonText("MISS OUT", {100, 25}).at(missOutButton_->centre()));
   videoButton_ =
       content_->add(sprite("DailyRewardValueBox_2.png").at(745, 117).scaled(kButtonScale));
   videoButton_->add(sprite("SP_VideoIcon.png").at(20, 20).scaled(0.9));

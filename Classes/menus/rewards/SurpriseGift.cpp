@@ -18,8 +18,8 @@ constexpr char kVideoFlag[] = "Item3";
 constexpr float kMiddle = kWindowCentre.x;
 constexpr float kOfferY = 167;
 
-Build<Label> caption(std::string_view key, float size, Size box, float outline = 0) {
-  return label(MultiLanguage(key), {.size = size, .box = box, .outline = {kBlack, outline}});
+Build<Label> caption(std::string_view key, float size, Size box) {
+  return label(MultiLanguage(key), {.size = size, .box = box, .outline = {kBlack, 2}});
 }
 
 // Each button keeps a pace of its own, so that the two do not beat together.
@@ -48,10 +48,10 @@ void SurpriseGift::Create_PlayArea() {
   anotherText_ =
       content_->add(caption("Open another one?", 55, {405, 49}).at(kMiddle, 240).z(10).scaled(0));
   missOutButton_ = content_->add(sprite("DR_MISSOUT.png").at(kMiddle - 200, kOfferY).scaled(0));
-  missOutButton_->add(caption("MISS OUT", 55, {169, 40}, 2).at(missOutButton_->centre()));
+  missOutButton_->add(caption("MISS OUT", 55, {169, 40}).at(missOutButton_->centre()));
   videoButton_ = content_->add(sprite("DR_MISSOUT.png").at(kMiddle + 200, kOfferY).scaled(0));
   videoButton_->add(sprite("SP_VideoIcon.png").at(23, 28));
-  videoButton_->add(caption("PICK ONE MORE", 55, {140, 36}, 2).at(109, 28));
+  videoButton_->add(caption("PICK ONE MORE", 55, {140, 36}).at(109, 28));
 }
 
 void SurpriseGift::addBoxes() {
