@@ -1,6 +1,7 @@
 #include "platform/MainLoop.h"
 
 #include <thread>
+#include <utility>
 
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -30,6 +31,7 @@ void MainLoop::playFrame() {
   for (int due = pacer_.takeDueTicks(TickPacer::Clock::now()); due > 0; --due) game_.tick();
   window_.draw(director().stage());
   window_.present();
+  if (!std::exchange(hasShownFrame_, true)) logDebug("first frame shown");
 }
 
 void MainLoop::handle(const WindowEvent& event) {

@@ -23,6 +23,7 @@ class MainLoop {
   Window& window_;
   TickPacer pacer_{TickPacer::Clock::now()};
   bool inBackground_ = false;
+  bool hasShownFrame_ = false;
 };
 
 }  // namespace wardrun

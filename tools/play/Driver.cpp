@@ -33,8 +33,9 @@ std::optional<std::time_t> parseLocalTime(const std::string& text) {
   return std::mktime(&local);
 }
 
-Driver::Driver(std::unique_ptr<Store> store, std::uint64_t seed, std::time_t now)
-    : store_(std::move(store)), seed_(seed) {
+Driver::Driver(std::unique_ptr<Store> store, std::uint64_t seed, std::time_t now,
+               std::unique_ptr<AudioDevice> speakers)
+    : store_(std::move(store)), audio_(std::move(speakers)), seed_(seed) {
   seedRandom(seed);
   setWallClock(now);
   game_.emplace();
@@ -47,7 +48,7 @@ Driver::~Driver() {
 
 void Driver::tick() {
   advanceWallClock(kTickSeconds);
-  game_->tick();
+  perform([&] { game_->tick(); });
 }
 
 void Driver::wait(double seconds) {
@@ -60,6 +61,18 @@ bool Driver::waitUntil(const std::function<bool()>& done, double seconds) {
     tick();
   }
   return true;
+}
+
+void Driver::down(Vec2 point) {
+  perform([&] { director().input().touchDown(point); });
+}
+
+void Driver::move(Vec2 point) {
+  perform([&] { director().input().touchMove(point); });
+}
+
+void Driver::up(Vec2 point) {
+  perform([&] { director().input().touchUp(point); });
 }
 
 void Driver::tap(Vec2 point) {

@@ -24,17 +24,24 @@ class Driver {
  public:
   static constexpr char kDefaultTime[] = "2026-03-01T10:00:00";
 
-  Driver(std::unique_ptr<Store> store, std::uint64_t seed, std::time_t now);
+  // Is handed each piece of the game's own work, a touch or a tick, and must run it.
+  using Supervisor = std::function<void(const Callback& work)>;
+
+  Driver(std::unique_ptr<Store> store, std::uint64_t seed, std::time_t now,
+         std::unique_ptr<AudioDevice> speakers = nullptr);
   ~Driver();
+
+  // For timing the game apart from whoever plays it. An empty one ends that.
+  void setSupervisor(Supervisor supervisor) { supervisor_ = std::move(supervisor); }
 
   void tick();
   void wait(double seconds);
   // Runs until `done` holds, for `seconds` at most. Says whether it came to hold.
   bool waitUntil(const std::function<bool()>& done, double seconds);
 
-  void down(Vec2 point) { director().input().touchDown(point); }
-  void move(Vec2 point) { director().input().touchMove(point); }
-  void up(Vec2 point) { director().input().touchUp(point); }
+  void down(Vec2 point);
+  void move(Vec2 point);
+  void up(Vec2 point);
   void tap(Vec2 point);
   void tap(const Node& node) { tap(node.screenBox().centre()); }
   // Presses, moves in a straight line a step a tick, and lets go.
@@ -53,12 +60,15 @@ class Driver {
   bool shot(const std::string& file);
 
  private:
+  void perform(const Callback& work) { supervisor_ ? supervisor_(work) : work(); }
+
   std::unique_ptr<Store> store_;
   Audio audio_;
   DesktopHost host_;
   std::unique_ptr<Window> window_;
   std::optional<Game> game_;
   std::uint64_t seed_;
+  Supervisor supervisor_;
 };
 
 }  // namespace wardrun

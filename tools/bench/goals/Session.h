@@ -1,0 +1,39 @@
+// The game as a player has it, with a save on disk and sound, played by `autoplay` under a watch.
+#pragma once
+
+#include <ctime>
+#include <functional>
+#include <string>
+
+#include "tools/play/Driver.h"
+
+namespace wardrun {
+
+// Time that passes, that this thread works, and that all threads work. The last two hardly depend
+// on what else the machine is doing.
+inline constexpr clockid_t kWallTime = CLOCK_MONOTONIC;
+inline constexpr clockid_t kThreadTime = CLOCK_THREAD_CPUTIME_ID;
+inline constexpr clockid_t kProcessTime = CLOCK_PROCESS_CPUTIME_ID;
+
+double secondsOf(clockid_t clock, const Callback& work);
+
+class Session {
+ public:
+  // Hears how long the game worked on a tick and on the touches before it.
+  using TickWatcher = std::function<void(double seconds)>;
+
+  explicit Session(const std::string& saveFolder);
+
+  // From PLAY until the result popup has had its say.
+  void play(int hospital, int level, const TickWatcher& afterTick);
+
+  Window& window() { return *window_; }
+  // Shows `root` that many times, and waits until the renderer has done all of it.
+  void show(Node& root, int frames = 1);
+
+ private:
+  Driver driver_;
+  std::unique_ptr<Window> window_;
+};
+
+}  // namespace wardrun

@@ -1,0 +1,178 @@
+// wardrun-goals: takes one measure of the game in play. Each wants a process of its own, in which
+// nothing is loaded yet. It prints lines of "name|figure|unit|goal" for `measure` to lay out.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "frame/HospitalData.h"
+#include "hospital/floor/Floor.h"
+#include "tools/bench/goals/Session.h"
+#include "tools/play/Look.h"
+
+namespace wardrun {
+namespace {
+
+constexpr int kHospitals[] = {kGeneral, kDentist, kSurgery};
+constexpr int kLastLevel = 30;
+constexpr double kMillisecond = 1e-3;
+
+void report(std::string_view name, double figure, std::string_view unit, std::string goal = "") {
+  fmt::print("{}|{:.3g}|{}|{}\n", name, figure, unit, goal);
+}
+
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+// How many patients show; none while a mini-game or a lesson covers them.
+std::size_t crowd() {
+  Floor* floor = shown<Floor>();
+  if (!floor || floor->treatments().miniGame() || floor->lesson().pending()) return 0;
+  return floor->patients().all().size();
+}
+
+struct FrameCost {
+  double floor = 0;
+  double picture = 1;
+
+  double ratio() const { return floor / picture; }
+};
+
+// The two take turns, so that whatever else the machine does falls on both.
+FrameCost compareFrames(Session& session, clockid_t clock) {
+  constexpr int kTurns = 5;
+  constexpr int kFrames = 20;
+  Build<Sprite> picture = sprite("DH_BG.png").at(kWindowCentre);
+  const auto frameOf = [&](Node& root) {
+    session.show(root);
+    const double readBack = secondsOf(clock, [&] { session.show(root, 0); });
+    return (secondsOf(clock, [&] { session.show(root, kFrames); }) - readBack) / kFrames;
+  };
+  std::vector<double> floors;
+  std::vector<double> pictures;
+  for (int turn = 0; turn < kTurns; ++turn) {
+    floors.push_back(frameOf(director().stage()));
+    pictures.push_back(frameOf(*picture));
+  }
+  return {median(floors), median(pictures)};
+}
+
+// Each last level at its most crowded; the worst of the three counts.
+void drawnFrame(Session& session) {
+  constexpr std::size_t kSmallestCrowd = 5;
+  FrameCost worstWall;
+  FrameCost worstWork;
+  for (const int hospital : kHospitals) {
+    std::size_t largest = kSmallestCrowd - 1;
+    FrameCost wall;
+    FrameCost work;
+    session.play(hospital, kLastLevel, [&](double) {
+      if (director().tickCount() % kTicksPerSecond != 0 || crowd() <= largest) return;
+      largest = crowd();
+      wall = compareFrames(session, kWallTime);
+      work = compareFrames(session, kProcessTime);
+    });
+    if (wall.floor == 0) throw std::runtime_error("a floor never got crowded");
+    worstWall = std::ranges::max(worstWall, wall, {}, &FrameCost::ratio);
+    worstWork = std::ranges::max(worstWork, work, {}, &FrameCost::ratio);
+  }
+  report("a crowded frame against a lone picture", worstWall.ratio(), "times", "<= 2");
+  report("  the crowded frame", worstWall.floor / kMillisecond, "ms");
+  report("  the lone picture", worstWall.picture / kMillisecond, "ms");
+  report("  by the work of all threads", worstWork.ratio(), "times");
+}
+
+// The first levels have the lessons, and the last ones the crowds and every mini-game.
+void ticks(Session& session) {
+  std::vector<double> seconds;
+  for (const int hospital : kHospitals) {
+    for (const int level : {1, kLastLevel}) {
+      session.play(hospital, level, [&](double tick) {
+        if (!director().isChangingScene()) seconds.push_back(tick);
+      });
+    }
+  }
+  double total = 0;
+  for (const double tick : seconds) total += tick;
+  report("play without drawing", static_cast<double>(seconds.size()) * kTickSeconds / total,
+         "times real time", ">= 200");
+  report("worst tick of a level", std::ranges::max(seconds) / kMillisecond, "ms", "< 4");
+}
+
+// Opening is the tick that builds the floor and the slowest frame while it fades in. Later frames
+// stall for the pictures and labels that they are the first to show.
+void opening(Session& session) {
+  constexpr int kTicksPerFrame = 10;
+  double worstOpening = 0;
+  double worstStall = 0;
+  for (const int hospital : kHospitals) {
+    double building = 0;
+    double firstFrame = 0;
+    session.play(hospital, kLastLevel, [&](double tick) {
+      Node& stage = director().stage();
+      if (director().isChangingScene()) {
+        building = std::max(building, tick);
+        firstFrame = std::max(firstFrame, secondsOf(kWallTime, [&] { session.show(stage); }));
+      } else if (director().tickCount() % kTicksPerFrame == 0 && building > 0) {
+        const double stall = secondsOf(kThreadTime, [&] { session.window().draw(stage); });
+        worstStall = std::max(worstStall, stall);
+        session.window().present();
+      }
+    });
+    worstOpening = std::max(worstOpening, building + firstFrame);
+  }
+  report("opening a floor, with its first frame", worstOpening, "s", "< 0.25");
+  report("  longest stall for new pictures after it", worstStall / kMillisecond, "ms");
+}
+
+double megabytesOf(std::string_view field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word && word != field;) {
+  }
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes * 1024 / 1e6;
+}
+
+// Thirty levels, every third of each hospital, drawn once a second.
+void memory(Session& session) {
+  std::vector<double> afterLevel;
+  for (int level = kLastLevel; level > 0; level -= 3) {
+    for (const int hospital : kHospitals) {
+      session.play(hospital, level, [&](double) {
+        if (director().tickCount() % kTicksPerSecond == 0) session.show(director().stage());
+      });
+      afterLevel.push_back(megabytesOf("VmRSS:"));
+    }
+  }
+  constexpr int kEnd = 9;
+  const double early = median({afterLevel.begin(), afterLevel.begin() + kEnd});
+  const double late = median({afterLevel.end() - kEnd, afterLevel.end()});
+  report("most memory in thirty levels", megabytesOf("VmHWM:"), "MB", "< 300");
+  report("  the last levels against the first", late / early, "times", "< 1.05");
+}
+
+const std::map<std::string, void (*)(Session&)> kMeasures = {
+    {"frame", drawnFrame}, {"ticks", ticks}, {"opening", opening}, {"memory", memory}};
+
+}  // namespace
+}  // namespace wardrun
+
+int main(int argc, char** argv) {
+  if (argc != 3 || !wardrun::kMeasures.contains(argv[1])) {
+    std::cerr << "usage: wardrun-goals frame|ticks|opening|memory NEW-SAVE-FOLDER\n";
+    return 2;
+  }
+  try {
+    wardrun::Session session(argv[2]);
+    wardrun::kMeasures.at(argv[1])(session);
+  } catch (const std::exception& error) {
+    std::cerr << "wardrun-goals: " << error.what() << '\n';
+    return 1;
+  }
+}
