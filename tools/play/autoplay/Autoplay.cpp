@@ -13,6 +13,8 @@ namespace {
 constexpr double kLongestLevel = 30 * 60;
 constexpr double kLongestEntry = 10;
 
+}  // namespace
+
 Floor* enterFloor(Driver& driver) {
   const double start = gameSeconds();
   while (director().isChangingScene() || shown<WelcomeScreen>()) {
@@ -22,8 +24,6 @@ Floor* enterFloor(Driver& driver) {
   }
   return shown<Floor>();
 }
-
-}  // namespace
 
 std::optional<LevelOutcome> autoplay(Driver& driver) {
   const double start = gameSeconds();

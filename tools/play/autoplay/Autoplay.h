@@ -6,6 +6,7 @@
 namespace wardrun {
 
 class Driver;
+class Floor;
 
 struct LevelOutcome {
   bool won;
@@ -14,6 +15,9 @@ struct LevelOutcome {
   int patients;
   double seconds;
 };
+
+// Presses PLAY if a level's intro is up. Null if that leads to no floor.
+Floor* enterFloor(Driver& driver);
 
 // None if there is no level to play, or if it has not ended after half an hour.
 std::optional<LevelOutcome> autoplay(Driver& driver);
