@@ -7,7 +7,7 @@
 namespace wardrun::sdl {
 namespace {
 
-constexpr SDL_Point kPageSize{2048, 2048};
+constexpr SDL_Point kPageSize{2048, 1024};
 constexpr SDL_Point kLargestShared{512, 320};
 constexpr int kShelfStep = 16;
 // Filtering reads one pixel beyond a patch, and must find its edge repeated and not a neighbour.

@@ -73,6 +73,7 @@ void RendererCanvas::beginFrame() {
   outputSize_ = size;
   const Vec2 pixels{size.x, size.y};
   toPixels_ = {.a = pixels.x / kScreen.width, .d = -pixels.y / kScreen.height, .ty = pixels.y};
+  store_.beginFrame(zoomOf({}));
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
   SDL_RenderClear(&renderer_);
 }

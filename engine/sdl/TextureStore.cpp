@@ -1,15 +1,29 @@
 #include "engine/sdl/TextureStore.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 
 namespace wardrun::sdl {
 namespace {
 
-constexpr std::size_t kSheetsPerPicture = 4;
+// Level 0 has the picture's own pixels, and each further one half as many each way.
+constexpr int kCoarsestLevel = 3;
 // Squeezed further than this, linear filtering skips pixels and thin lines break up.
 constexpr float kMostPixelsPerScreenPixel = 2.6F;
+// A large picture makes do with about one pixel to the screen's, in a quarter of the memory.
+constexpr float kMostPixelsOfLargePicture = 1.7F;
+constexpr float kLargeArea = 300 * 300;
 constexpr int kMostIdleFrames = 20 * 60;
+
+int levelFor(Size picture, float zoom) {
+  const bool isLarge = picture.width * picture.height >= kLargeArea;
+  const float most = isLarge ? kMostPixelsOfLargePicture : kMostPixelsPerScreenPixel;
+  int level = 0;
+  for (; level < kCoarsestLevel && zoom * most < kPixelsPerUnit; zoom *= 2) ++level;
+  return level;
+}
 
 // Each pixel is the mean of four.
 Image halved(const Image& image) {
@@ -57,37 +71,45 @@ Image masked(Image image, float alphaThreshold) {
 
 }  // namespace
 
+TextureStore::TextureStore(SDL_Renderer& renderer) : atlas_(renderer) {
+  // Left to itself, the C library soon puts even backdrops on the heap, which then never shrinks.
+  constexpr int kLargeBlockBytes = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+}
+
 const Sheet* TextureStore::sheet(const Texture& picture, float zoom,
                                  std::optional<float> alphaThreshold) {
   if (picture.empty()) return nullptr;
   Entry& entry = entries_[{&picture, alphaThreshold}];
-  if (entry.picture.expired()) {
+  const int level = levelFor(picture.size(), zoom);
+  if (entry.picture.expired() || level < entry.finestLevel) {
     Image image = picture.makePixels();
     if (alphaThreshold) image = masked(std::move(image), *alphaThreshold);
-    entry = {picture.weak_from_this(), upload(std::move(image), picture.size().height)};
+    // What is small now is mostly on its way to scale 1, and would be decoded again and again.
+    const int finest = std::min(level, levelFor(picture.size(), plainZoom_));
+    replaced_.push_back(std::move(entry.sheets));
+    entry = {picture.weak_from_this(), finest,
+             upload(std::move(image), picture.size().height, finest)};
   }
   entry.idleFrames = 0;
-
-  const Sheet* best = nullptr;
-  for (const Sheet& sheet : entry.sheets) {
-    best = &sheet;
-    if (zoom * kMostPixelsPerScreenPixel >= kPixelsPerUnit) break;
-    zoom *= 2;
-  }
-  return best;
+  if (entry.sheets.empty()) return nullptr;
+  return &entry.sheets[std::min<std::size_t>(level - entry.finestLevel, entry.sheets.size() - 1)];
 }
 
 void TextureStore::endFrame() {
+  replaced_.clear();
   for (auto& [key, entry] : entries_) ++entry.idleFrames;
   std::erase_if(entries_, [](const auto& keyed) {
     return keyed.second.picture.expired() || keyed.second.idleFrames > kMostIdleFrames;
   });
 }
 
-std::vector<Sheet> TextureStore::upload(Image image, float height) {
+std::vector<Sheet> TextureStore::upload(Image image, float height, int finestLevel) {
+  for (int level = 0; level < finestLevel; ++level) image = halved(image);
   const bool opaque = std::ranges::all_of(image.pixels, [](Color c) { return c.a == kOpaque; });
   std::vector<Sheet> sheets;
-  for (float pixel = 1.0F / kPixelsPerUnit; sheets.size() < kSheetsPerPicture; pixel *= 2) {
+  for (int level = finestLevel; level <= kCoarsestLevel; ++level) {
+    const float pixel = static_cast<float>(1 << level) / kPixelsPerUnit;
     const SDL_Rect ink = inkBounds(image);
     if (SDL_RectEmpty(&ink)) break;
     std::shared_ptr<Patch> patch = atlas_.add(image, ink);

@@ -22,24 +22,30 @@ struct Sheet {
 
 class TextureStore {
  public:
-  explicit TextureStore(SDL_Renderer& renderer) : atlas_(renderer) {}
+  explicit TextureStore(SDL_Renderer& renderer);
 
   // The copy that looks best at `zoom` screen pixels to a design unit, valid until the frame ends.
   // Null if the picture is wholly clear. With a threshold it is a mask: opaque where the picture's
   // alpha is above that, and clear elsewhere.
   const Sheet* sheet(const Texture& picture, float zoom, std::optional<float> alphaThreshold = {});
+  // `zoom` is that of a picture at scale 1.
+  void beginFrame(float zoom) { plainZoom_ = zoom; }
   void endFrame();
 
  private:
   struct Entry {
     std::weak_ptr<const Texture> picture;
-    std::vector<Sheet> sheets;  // each half as fine as the one before
+    int finestLevel = 0;
+    std::vector<Sheet> sheets;  // from that level on, each half as fine as the one before
     int idleFrames = 0;
   };
 
-  std::vector<Sheet> upload(Image image, float height);
+  std::vector<Sheet> upload(Image image, float height, int finestLevel);
 
   Atlas atlas_;
+  float plainZoom_ = 1;
+  // Sheets that finer ones have replaced, which this frame may still draw.
+  std::vector<std::vector<Sheet>> replaced_;
   std::map<std::pair<const Texture*, std::optional<float>>, Entry> entries_;
 };
 
