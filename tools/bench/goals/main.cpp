@@ -10,7 +10,7 @@
 
 #include "frame/HospitalData.h"
 #include "hospital/floor/Floor.h"
-#include "tools/bench/goals/Session.h"
+#include "tools/bench/goals/WatchedGame.h"
 #include "tools/play/Look.h"
 
 namespace wardrun {
@@ -44,14 +44,14 @@ struct FrameCost {
 };
 
 // The two take turns, so that whatever else the machine does falls on both.
-FrameCost compareFrames(Session& session, clockid_t clock) {
+FrameCost compareFrames(WatchedGame& game, clockid_t clock) {
   constexpr int kTurns = 5;
   constexpr int kFrames = 20;
   Build<Sprite> picture = sprite("DH_BG.png").at(kWindowCentre);
   const auto frameOf = [&](Node& root) {
-    session.show(root);
-    const double readBack = secondsOf(clock, [&] { session.show(root, 0); });
-    return (secondsOf(clock, [&] { session.show(root, kFrames); }) - readBack) / kFrames;
+    game.show(root);
+    const double readBack = secondsOf(clock, [&] { game.show(root, 0); });
+    return (secondsOf(clock, [&] { game.show(root, kFrames); }) - readBack) / kFrames;
   };
   std::vector<double> floors;
   std::vector<double> pictures;
@@ -63,7 +63,7 @@ FrameCost compareFrames(Session& session, clockid_t clock) {
 }
 
 // Each last level at its most crowded; the worst of the three counts.
-void drawnFrame(Session& session) {
+void drawnFrame(WatchedGame& game) {
   constexpr std::size_t kSmallestCrowd = 5;
   FrameCost worstWall;
   FrameCost worstWork;
@@ -71,11 +71,11 @@ void drawnFrame(Session& session) {
     std::size_t largest = kSmallestCrowd - 1;
     FrameCost wall;
     FrameCost work;
-    session.play(hospital, kLastLevel, [&](double) {
+    game.play(hospital, kLastLevel, [&](double) {
       if (director().tickCount() % kTicksPerSecond != 0 || crowd() <= largest) return;
       largest = crowd();
-      wall = compareFrames(session, kWallTime);
-      work = compareFrames(session, kProcessTime);
+      wall = compareFrames(game, kWallTime);
+      work = compareFrames(game, kProcessTime);
     });
     if (wall.floor == 0) throw std::runtime_error("a floor never got crowded");
     worstWall = std::ranges::max(worstWall, wall, {}, &FrameCost::ratio);
@@ -88,11 +88,11 @@ void drawnFrame(Session& session) {
 }
 
 // The first levels have the lessons, and the last ones the crowds and every mini-game.
-void ticks(Session& session) {
+void ticks(WatchedGame& game) {
   std::vector<double> seconds;
   for (const int hospital : kHospitals) {
     for (const int level : {1, kLastLevel}) {
-      session.play(hospital, level, [&](double tick) {
+      game.play(hospital, level, [&](double tick) {
         if (!director().isChangingScene()) seconds.push_back(tick);
       });
     }
@@ -106,22 +106,22 @@ void ticks(Session& session) {
 
 // Opening is the tick that builds the floor and the slowest frame while it fades in. Later frames
 // stall for the pictures and labels that they are the first to show.
-void opening(Session& session) {
+void opening(WatchedGame& game) {
   constexpr int kTicksPerFrame = 10;
   double worstOpening = 0;
   double worstStall = 0;
   for (const int hospital : kHospitals) {
     double building = 0;
     double firstFrame = 0;
-    session.play(hospital, kLastLevel, [&](double tick) {
+    game.play(hospital, kLastLevel, [&](double tick) {
       Node& stage = director().stage();
       if (director().isChangingScene()) {
         building = std::max(building, tick);
-        firstFrame = std::max(firstFrame, secondsOf(kWallTime, [&] { session.show(stage); }));
+        firstFrame = std::max(firstFrame, secondsOf(kWallTime, [&] { game.show(stage); }));
       } else if (director().tickCount() % kTicksPerFrame == 0 && building > 0) {
-        const double stall = secondsOf(kThreadTime, [&] { session.window().draw(stage); });
+        const double stall = secondsOf(kThreadTime, [&] { game.window().draw(stage); });
         worstStall = std::max(worstStall, stall);
-        session.window().present();
+        game.window().present();
       }
     });
     worstOpening = std::max(worstOpening, building + firstFrame);
@@ -140,12 +140,12 @@ double megabytesOf(std::string_view field) {
 }
 
 // Thirty levels, every third of each hospital, drawn once a second.
-void memory(Session& session) {
+void memory(WatchedGame& game) {
   std::vector<double> afterLevel;
   for (int level = kLastLevel; level > 0; level -= 3) {
     for (const int hospital : kHospitals) {
-      session.play(hospital, level, [&](double) {
-        if (director().tickCount() % kTicksPerSecond == 0) session.show(director().stage());
+      game.play(hospital, level, [&](double) {
+        if (director().tickCount() % kTicksPerSecond == 0) game.show(director().stage());
       });
       afterLevel.push_back(megabytesOf("VmRSS:"));
     }
@@ -157,7 +157,7 @@ void memory(Session& session) {
   report("  the last levels against the first", late / early, "times", "< 1.05");
 }
 
-const std::map<std::string, void (*)(Session&)> kMeasures = {
+const std::map<std::string, void (*)(WatchedGame&)> kMeasures = {
     {"frame", drawnFrame}, {"ticks", ticks}, {"opening", opening}, {"memory", memory}};
 
 }  // namespace
@@ -169,8 +169,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    wardrun::Session session(argv[2]);
-    wardrun::kMeasures.at(argv[1])(session);
+    wardrun::WatchedGame game(argv[2]);
+    wardrun::kMeasures.at(argv[1])(game);
   } catch (const std::exception& error) {
     std::cerr << "wardrun-goals: " << error.what() << '\n';
     return 1;

@@ -17,12 +17,12 @@ inline constexpr clockid_t kProcessTime = CLOCK_PROCESS_CPUTIME_ID;
 
 double secondsOf(clockid_t clock, const Callback& work);
 
-class Session {
+class WatchedGame {
  public:
   // Hears how long the game worked on a tick and on the touches before it.
   using TickWatcher = std::function<void(double seconds)>;
 
-  explicit Session(const std::string& saveFolder);
+  explicit WatchedGame(const std::string& saveFolder);
 
   // From PLAY until the result popup has had its say.
   void play(int hospital, int level, const TickWatcher& afterTick);

@@ -1,4 +1,4 @@
-#include "tools/bench/goals/Session.h"
+#include "tools/bench/goals/WatchedGame.h"
 
 #include <stdexcept>
 #include <utility>
@@ -37,7 +37,7 @@ double secondsOf(clockid_t clock, const Callback& work) {
   return secondsOn(clock) - start;
 }
 
-Session::Session(const std::string& saveFolder)
+WatchedGame::WatchedGame(const std::string& saveFolder)
     : driver_(required(Store::open(saveFolder, refuse), "a save"), kSeed,
               *parseLocalTime(Driver::kDefaultTime), required(openAudioDevice(), "sound")),
       window_(required(Window::open({.offscreen = true}), "a renderer")) {
@@ -45,7 +45,7 @@ Session::Session(const std::string& saveFolder)
   show(director().stage());
 }
 
-void Session::play(int hospital, int level, const TickWatcher& afterTick) {
+void WatchedGame::play(int hospital, int level, const TickWatcher& afterTick) {
   openLevelIntro(driver_, hospital, level);
   double worked = 0;
   driver_.setSupervisor([&](const Callback& work) {
@@ -58,7 +58,7 @@ void Session::play(int hospital, int level, const TickWatcher& afterTick) {
   driver_.setSupervisor({});
 }
 
-void Session::show(Node& root, int frames) {
+void WatchedGame::show(Node& root, int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     window_->draw(root);
     window_->present();
