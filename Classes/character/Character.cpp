@@ -105,6 +105,7 @@ void Character::settleIn() {
   isCharReady = place == Place::kWaitingChair;
   if (place == Place::kCashCounter) {
     head_->showStep({"CharPopup_Coin.png", 0.8});
+    head_->shrinkForQueue();
   } else if (place != Place::kWaitingChair) {
     eraseActivity();  // the step that asked for this station
   }

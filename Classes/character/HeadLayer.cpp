@@ -12,6 +12,7 @@ namespace wardrun {
 namespace {
 
 constexpr BarShape kDrainingDown{.midpoint = {1, 0}, .changeRate = {0, 1}};
+constexpr float kQueueScale = 0.62;
 constexpr float kFirstStepScale = 0.48;
 // Between the bubble and the head, and from the bubble's rim to the middle of the trail.
 constexpr float kRoomForTrail = 7;
@@ -93,7 +94,7 @@ void HeadLayer::changeHeadLayer(bool side) {
 void HeadLayer::keepClear(const Rect& head, std::span<const Rect> obstacles) {
   const Bubble& bubble = shown();
   const Transform toFloor = parent()->toParent() * toParent();
-  const float radius = bubble.cloud->centre().y;
+  const float radius = bubble.cloud->centre().y * bubble.cloud->scale().y;
   const Vec2 footToCentre{0, radius};
   const Vec2 wish = toFloor.apply(bubble.cloud->position() + footToCentre);
   const Vec2 centre =
@@ -101,8 +102,13 @@ void HeadLayer::keepClear(const Rect& head, std::span<const Rect> obstacles) {
   bubble.cloud->setPosition(centre - footToCentre);
 
   const Vec2 toHead = toFloor.unapply(head.centre()) - centre;
+  const float trailReach = bubble.cloud->centre().y + kTrailDistance;
   bubble.trail->setPosition(bubble.cloud->centre() +
-                            toHead * ((radius + kTrailDistance) / toHead.length()));
+                            toHead * (trailReach / toHead.length()));
+}
+
+void HeadLayer::shrinkForQueue() {
+  for (const Bubble& bubble : bubbles_) bubble.cloud->setScale(kQueueScale);
 }
 
 Rect HeadLayer::bubbleBox() const {

@@ -26,6 +26,8 @@ class HeadLayer : public Node {
   void keepClear(const Rect& head, std::span<const Rect> obstacles);
   // The bulk of the shown bubble, in the character's space.
   Rect bubbleBox() const;
+  // At the counter people stand shoulder to shoulder, closer than a full bubble is wide.
+  void shrinkForQueue();
   void showStep(const StepPicture& picture);
   void showMood(Mood mood);
 

@@ -119,6 +119,27 @@ TEST_P(FloorPlanTest, OnAFullFloorEveryBubbleIsInSightAndByItsOwnHead) {
   }
 }
 
+TEST_P(FloorPlanTest, InAQueueEverybodysPatienceCanBeRead) {
+  constexpr int kQueueLength = 4;
+  const std::vector<std::vector<int>> patients(kQueueLength, {3});
+  open({.hospital = GetParam(), .patients = patients});
+  std::vector<Rect> bubbles;
+  for (int number = 0; number < kQueueLength; ++number) {
+    Character& payer = patient(number);
+    untilSettled(payer);
+    payer.Inc_CharProgress_By(100);
+    floor().stations().heldBy(payer)->emptyChair();
+    floor().cashier().summon(payer);
+    untilSettled(payer);
+  }
+  for (const Character* payer : floor().patients().all()) {
+    const Rect bubble = payer->bubbleBox().value();
+    for (const Rect& other : bubbles) EXPECT_FALSE(other.intersects(bubble));
+    bubbles.push_back(bubble);
+  }
+  EXPECT_GE(bubbles.size(), 2U);
+}
+
 TEST_P(FloorPlanTest, EveryLookOfEveryStationExists) {
   for (int level = 0; level <= kMaxStationLevel; ++level) {
     for (const StationRow& row : plan().data.table().stations) {

@@ -142,6 +142,10 @@ std::vector<Rect> Floor::bubbleObstacles(const Character& patient) const {
     boxes.push_back(other->headBox());
     if (const std::optional<Rect> bubble = other->bubbleBox()) boxes.push_back(*bubble);
   }
+  for (const Character* other : patients_.all()) {
+    if (other == &patient || !cashier_.isWaiting(*other)) continue;
+    if (const std::optional<Rect> bubble = other->bubbleBox()) boxes.push_back(*bubble);
+  }
   return boxes;
 }
 
