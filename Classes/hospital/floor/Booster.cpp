@@ -66,8 +66,9 @@ void Booster::finishActivities(Character& patient) {
     station->evict(patient);
   }
   for (const int step : patient.activityList()) {
-    if (const auto activity = plan.countsAs(step))
+    if (const auto activity = plan.countsAs(step)) {
       plan.data.IncCurrentLevelDoneActivityCount(*activity);
+    }
   }
   patient.disableGlow();
   patient.Inc_CharProgress_By(100);
@@ -102,6 +103,7 @@ void Booster::sparkle(const Character& patient) {
 
 void Booster::putAway() {
   floor_.patients().holdArrivals(false);
+  if (floor_.doctorQueue().isDoctorFree()) floor_.doctor().autoComplete();
   cyclone_->stopAllActions();
   cyclone_->run(sequence(together(moveTo(0.5, button_->position()), scaleTo(1, 0)), place(kParked),
                          call([this] {
