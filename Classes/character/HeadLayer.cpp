@@ -103,8 +103,7 @@ void HeadLayer::keepClear(const Rect& head, std::span<const Rect> obstacles) {
 
   const Vec2 toHead = toFloor.unapply(head.centre()) - centre;
   const float trailReach = bubble.cloud->centre().y + kTrailDistance;
-  bubble.trail->setPosition(bubble.cloud->centre() +
-                            toHead * (trailReach / toHead.length()));
+  bubble.trail->setPosition(bubble.cloud->centre() + toHead * (trailReach / toHead.length()));
 }
 
 void HeadLayer::shrinkForQueue() {

@@ -49,6 +49,20 @@ TEST_F(FloorTest, OpensAfterTheBoardHasTurnedAndShowsWhatIsNewOnlyUntilThen) {
   EXPECT_FALSE(shownText("NEW"));
 }
 
+TEST_F(FloorTest, BadgesStayOnTheScreenAndOffEachOther) {
+  enter({.hospital = kSurgery, .patients = {{3}}, .level = 1});
+  wait(2);
+  std::vector<Rect> boxes;
+  for (const Node* badge : shownPictures("CommonItemUnlockNewPopup.png")) {
+    const Rect box = badge->screenBox();
+    EXPECT_LE(box.top(), kWindowSize.height + 1);
+    const Rect body{box.x + 3, box.y, box.width - 6, box.height};  // without its clear margin
+    for (const Rect& other : boxes) EXPECT_FALSE(other.intersects(body));
+    boxes.push_back(box);
+  }
+  EXPECT_EQ(boxes.size(), 6U);  // three chairs, a tool and two slots
+}
+
 TEST_F(FloorTest, AFeverTakesTwoStepsButIsPaidAndCountedOnce) {
   open({.patients = {kFever}});
   seat(0, station(kBed));

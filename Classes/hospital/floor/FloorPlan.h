@@ -136,7 +136,6 @@ struct StoragePlan {
   Placement panel;
   Vec2 firstSlot;
   float toolScale;
-  Vec2 noToolsLabel;
 };
 
 struct CashierPlan {

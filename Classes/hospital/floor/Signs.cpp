@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/Actions.h"
 #include "engine/Label.h"
 #include "frame/Sounds.h"
@@ -47,7 +49,9 @@ void AddRaysToItem(Node& item, const RaysFit& fit) {
 
   Sprite* badge = item.add(sprite("CommonItemUnlockNewPopup.png").z(1).tagged(kBadgeTag));
   badge->setAnchor(kFoot);
-  badge->setPosition(item.centre() + Vec2{0, fit.badgeRise});
+  const float headroom =
+      kWindowSize.height - item.boundingBox().centre().y - badge->size().height * fit.badgeScale;
+  badge->setPosition(item.centre() + Vec2{0, std::min(fit.badgeRise, headroom)});
   badge->setScale(0);
   badge->setRotation(-20);
   badge->run(sequence(delay(1), backOut(together(rotateTo(0.5, 0), scaleTo(0.5, fit.badgeScale)))));

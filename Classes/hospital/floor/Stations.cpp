@@ -10,6 +10,9 @@
 namespace wardrun {
 namespace {
 
+// Waiting chairs stand closer together than a badge is wide, and may be new together.
+constexpr RaysFit kWaitingChairFit{.badgeScale = 0.65};
+
 Build<Station> makeStation(Floor& floor, const StationGroup& group, int index, int level) {
   if (group.kind == floor.plan().rooms.kind) return make<Room>(floor, group, index, level);
   return make<Station>(numbered(group.picture, level == kMaxStationLevel ? 2 : 1), group, index,
@@ -45,7 +48,9 @@ Stations::Stations(Floor& floor) {
       if (level == 0) addEmptySpace(floor, group, group.spots[index]);
       Station* station = floor.add(makeStation(floor, group, index, level));
       station->furnish(floor);
-      if (level > 0 && takeIntro(hospital, type, index)) AddRaysToItem(*station, {});
+      if (level > 0 && takeIntro(hospital, type, index)) {
+        AddRaysToItem(*station, group.kind == kWaitingChair ? kWaitingChairFit : RaysFit{});
+      }
       stations_.push_back(station);
     }
   }

@@ -49,8 +49,8 @@ ToolStorage::ToolStorage(Floor& floor) : floor_(floor) {
   }
   if (needsNoTools()) {
     floor.add(label(MultiLanguage("No Need To Pick Up Tools"), kNoToolsStyle)
-                  .at(plan.noToolsLabel)
-                  .z(250));
+                  .at(plan.panel.position)
+                  .z(z + 1));
   }
 }
 
