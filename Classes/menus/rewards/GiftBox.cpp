@@ -41,10 +41,10 @@ GiftBox::GiftBox(Vec2 place, Currency currency, int amount)
                    .scaled(0.7)
                    .rotated(45)
                    .hidden())),
-      prize_(add(sprite(prizePicture(currency)).at(358, 238).scaled(0))) {
+      prize_(add(sprite(prizePicture(currency)).at(358, 238).scaled(0))),
+      prizeRays_(add(turningRays("Surprize_Rays.png", 6).at(prize_->position()).scaled(0))) {
   setPosition(place);
   setScale(kRestingScale);
-  prize_->add(turningRays("Surprize_Rays.png", 6).at(prize_->centre()));
   prize_->add(label(std::to_string(amount), kAmountStyle).at(prize_->centre().x, -30));
 }
 
@@ -71,14 +71,18 @@ void GiftBox::showOpen() {
   inside_->setVisible(true);
 }
 
+// Its rays stay behind the box, where they do not wash out the amount.
 void GiftBox::raisePrize(double wait) {
-  prize_->run(sequence(delay(wait), together(scaleTo(0.3, 0.5), moveBy(0.3, {0, 75})),
-                       ZorderLocal(kFrontZ + 1), scaleTo(0.3, 1)));
+  const auto rise = [wait] {
+    return sequence(delay(wait), together(scaleTo(0.3, 0.5), moveBy(0.3, {0, 75})));
+  };
+  prize_->run(sequence(rise(), ZorderLocal(kFrontZ + 1), scaleTo(0.3, 1)));
+  prizeRays_->run(sequence(rise(), scaleTo(0.3, 1)));
 }
 
 void GiftBox::collect(Callback returning) {
   payReward(*prize_, currency_, amount_);
-  prize_->run(scaleTo(0.5, 0));
+  for (Sprite* part : {prize_, prizeRays_}) part->run(scaleTo(0.5, 0));
   run(sequence(after(0.8, [this] { goBackEmpty(); }), call(std::move(returning))));
 }
 

@@ -37,6 +37,7 @@ class GiftBox : public Sprite {
   Sprite* inside_;
   Sprite* lid_;
   Sprite* prize_;
+  Sprite* prizeRays_;
 };
 
 }  // namespace wardrun
