@@ -21,7 +21,7 @@ class AchievementRow : public Sprite {
  private:
   void addClaimButton();
   void addProgressBar();
-  void claim();
+  void AchivHolderPressed();
 
   int row_;
   Achievement achievement_;

@@ -28,7 +28,7 @@ AchievmentPopup::AchievmentPopup()
   // The title is no child of its flattened plate, which would flatten the letters too.
   const Vec2 top{board->centre().x, 490};
   board->add(sprite("AC_NameHolder.png").at(top).scaled(1, 0.6));
-  board->add(label(MultiLanguage("Achievements"), kTitleStyle).at(top - Vec2{0, 2}));
+  board->add(label(MultiLanguage("Achievements"), kTitleStyle).at(top - Vec2{0, 5}));
   scheduleUpdate();
 }
 
@@ -65,8 +65,9 @@ void AchievmentPopup::ExitEffect() {
 
 void AchievmentPopup::update(float /*seconds*/) {
   const int row = isAchievmentUnlocked();
-  if (auto* map = dynamic_cast<LevelScreen*>(parent()))
+  if (auto* map = dynamic_cast<LevelScreen*>(parent())) {
     map->HideShowAchievementExclm(row != kNoRow);
+  }
   if (row != kNoRow) CreateUperNotificationPopup(row);
 }
 

@@ -39,13 +39,13 @@ constexpr LabelStyle kCountdownStyle{.font = Font::kComic,
                                      .box = {150, 54},
                                      .align = Align::kLeft,
                                      .shadow = kDropShadow};
-constexpr LabelStyle kTitleStyle{.size = 55, .color = kInk, .box = {180, 90}};
+constexpr LabelStyle kTitleStyle{.size = 23, .color = kInk, .box = {180, 90}};
 constexpr LabelStyle kProgressStyle{
     .font = Font::kComic, .size = 55, .color = kInk, .box = {190, 47}};
 constexpr LabelStyle kCompletedStyle{
-    .size = 65, .color = {120, 15, 16}, .box = {180, 44}, .outline = {{255, 255, 0}, 1}};
+    .size = 31, .color = {120, 15, 16}, .box = {180, 44}, .outline = {{255, 255, 150}, 2}};
 constexpr LabelStyle kRewardStyle{
-    .font = Font::kComic, .size = 55, .box = {100, 35}, .outline = {kBlack, 1}};
+    .font = Font::kComic, .size = 55, .box = {102, 35}, .outline = {kBlack, 1.5}};
 
 }  // namespace
 
@@ -66,8 +66,8 @@ void DailyChallenge::Create_PlayArea() {
 
   Sprite* clock = content_->add(sprite("DC_TImePanel.png").at(568, 100));
   clock->add(
-      label(MultiLanguage("New Challenges in"), {.size = 55, .color = kInk, .box = {316, 39}})
-          .at(116, 82));
+      label(MultiLanguage("New Challenges in"), {.size = 28, .color = kInk, .box = {316, 39}})
+          .at(116, 80));
   countdown_ = clock->add(label("", kCountdownStyle).anchored(0, 0.5).at(54, 35));
   TimerStart();
   schedule("TimerStart", 0, [this] { TimerStart(); });
@@ -98,7 +98,7 @@ void DailyChallenge::DailyChallengeSetInPopup(int slot) {
   }
 
   Sprite* plate = panel->add(sprite("DC_CoinPanel.png").at(95, 3));
-  plate->add(label(reward, kRewardStyle).at(75, 21));
+  plate->add(label(reward, kRewardStyle).at(76, 22));
   if (isChallengeClaimed(slot)) plate->setScale(0);
   panels_[slot] = panel;
   claimPlates_[slot] = plate;

@@ -23,7 +23,9 @@ constexpr Vec2 kCentreSlot = kSlots[4];
 
 constexpr char kVideoFlag[] = "Item4";
 constexpr float kButtonScale = 1.5f;
-constexpr LabelStyle kHeadingStyle{.size = 40, .box = {250, 70}, .outline = {{253, 142, 0}, 2}};
+constexpr LabelStyle kHeadingStyle{.size = 36, .box = {250, 50}, .outline = {{190, 85, 0}, 2}};
+constexpr LabelStyle kMissOutStyle{.size = 19, .color = DailyRewardBox::kPlateInk, .box = {100, 25}};
+constexpr LabelStyle kVideoStyle{.size = 19, .box = {134, 25}, .outline = {kBlack, 1.3}};
 
 Slots shuffledSlots() {
   Slots slots = kSlots;
@@ -43,10 +45,6 @@ ActionPtr bounce() {
   return sequence(scaleTo(0.2, 1.6), scaleTo(0.2, kButtonScale));
 }
 
-Build<Label> buttonText(std::string_view key, Size box) {
-  return label(MultiLanguage(key), {.size = 50, .box = box, .outline = {kBlack, 2}});
-}
-
 }  // namespace
 
 DailyReward::DailyReward() : Popup("wardrun : DailyReward") {
@@ -64,19 +62,19 @@ void DailyReward::addBoxes() {
   const Slots slots = shuffledSlots();
   for (int index = 0; index < kBoxCount; ++index) {
     boxes_.push_back(content_->add(
-        make<DailyRewardBox>(index, prizes[index]).at(slots[index]).opacity(kMarked)));
+        make<DailyRewardBox>(index, prizes[index]).at(slots[index])));
   }
 }
 
 void DailyReward::addOffer() {
   closeButton_ = content_->add(sprite("EU_CloseBTN.png").at(875, 490));
   missOutButton_ =
-      content_->add(sprite("DailyRewardValueBox.png").at(382, 117).scaled(kButtonScale));
-  missOutButton_->add(buttonText("MISS OUT", {100, 25}).at(missOutButton_->centre()));
+      content_->add(sprite("DailyRewardValueBox.png").at(382, 109).scaled(kButtonScale));
+  missOutButton_->add(label(MultiLanguage("MISS OUT"), kMissOutStyle).at(missOutButton_->centre()));
   videoButton_ =
-      content_->add(sprite("DailyRewardValueBox_2.png").at(745, 117).scaled(kButtonScale));
-  videoButton_->add(sprite("SP_VideoIcon.png").at(20, 20).scaled(0.9));
-  videoButton_->add(buttonText("PICK ONE MORE", {140, 25}).at(105, 20));
+      content_->add(sprite("DailyRewardValueBox_2.png").at(745, 109).scaled(kButtonScale));
+  videoButton_->add(sprite("SP_VideoIcon.png").at(23, 20).scaled(0.8));
+  videoButton_->add(label(MultiLanguage("PICK ONE MORE"), kVideoStyle).at(108, 20));
   showOffer(false);
 }
 
@@ -115,9 +113,6 @@ void DailyReward::allowPick() {
   stage_ = Stage::kPicking;
   showOffer(false);
   pickText_->setVisible(true);
-  for (DailyRewardBox* box : boxes_) {
-    if (box->opacity() != kPicked) box->setOpacity(kOpaque);
-  }
 }
 
 bool DailyReward::onTouchesBegan(Vec2 point) {
@@ -131,21 +126,21 @@ bool DailyReward::onTouchesBegan(Vec2 point) {
 
 void DailyReward::tapBox(Vec2 point) {
   for (DailyRewardBox* box : boxes_) {
-    if (box->opacity() == kPicked || !box->isHit(point)) continue;
+    if (box == firstPick_ || !box->isHit(point)) continue;
     stage_ = Stage::kWaiting;
     pressButton(box);
-    box->setOpacity(kPicked);
     box->open([this] { pickText_->setVisible(false); },
               [this, box] {
                 box->pay();
-                run(after(1.5, [this] { afterPick(); }));
+                run(after(1.5, [this, box] { afterPick(box); }));
               });
     return;
   }
 }
 
-void DailyReward::afterPick() {
-  if (++picks_ > 1) return ExitEffect();
+void DailyReward::afterPick(const DailyRewardBox* box) {
+  if (firstPick_) return ExitEffect();
+  firstPick_ = box;
   stage_ = Stage::kOffering;
   showOffer(true);
 }

@@ -30,14 +30,14 @@ class DailyReward : public Popup {
 
   bool onTouchesBegan(Vec2 point) override;
   void tapBox(Vec2 point);
-  void afterPick();
+  void afterPick(const DailyRewardBox* box);
   void tapOffer(Vec2 point);
   void leaveAfter(double seconds);
   void ExitEffect();
 
   Stage stage_ = Stage::kWaiting;
   int settledBoxes_ = 0;
-  int picks_ = 0;
+  const DailyRewardBox* firstPick_ = nullptr;
   std::vector<DailyRewardBox*> boxes_;
   Label* pickText_ = nullptr;
   Sprite* closeButton_ = nullptr;

@@ -19,6 +19,9 @@ std::vector<DailyPrize> getRandomValueForItems();
 
 class DailyRewardBox : public Sprite {
  public:
+  // The colour of what is written on a plate.
+  static constexpr Color kPlateInk{116, 70, 0};
+
   // Boxes open and close in the order of `index`.
   DailyRewardBox(int index, DailyPrize prize);
 
