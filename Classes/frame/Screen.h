@@ -45,9 +45,8 @@ class Screen : public Layer {
   Node* lockNode_ = nullptr;
 };
 
-// Opacity doubles as state. Most things take taps only at `kOpaque`; these look the same.
+// Opacity doubles as state. Most things take taps only at `kOpaque`; this looks the same.
 inline constexpr int kMarked = 254;
-inline constexpr int kPicked = 253;
 
 // Whether a point hits a button that is not still pulsing from its last tap.
 inline bool hitsIdle(const Node* button, Vec2 point) {

@@ -56,8 +56,9 @@ AchievementRow::AchievementRow(int row, const Achievement& achievement)
 }
 
 void AchievementRow::addClaimButton() {
-  button_ =
-      add(button("AchivRewardBtn.png", [this] { AchivHolderPressed(); }).at(size().width - 90, centre().y));
+  button_ = add(button("AchivRewardBtn.png", [this] {
+                  AchivHolderPressed();
+                }).at(size().width - 90, centre().y));
   const Vec2 middle = button_->centre();
   button_->add(sprite("AC_BtnLine.png").at(middle));
   button_->add(sprite("AC_BtnCoin.png").at(30, 25));

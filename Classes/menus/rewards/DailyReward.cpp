@@ -24,7 +24,8 @@ constexpr Vec2 kCentreSlot = kSlots[4];
 constexpr char kVideoFlag[] = "Item4";
 constexpr float kButtonScale = 1.5f;
 constexpr LabelStyle kHeadingStyle{.size = 36, .box = {250, 50}, .outline = {{190, 85, 0}, 2}};
-constexpr LabelStyle kMissOutStyle{.size = 19, .color = DailyRewardBox::kPlateInk, .box = {100, 25}};
+constexpr LabelStyle kMissOutStyle{
+    .size = 19, .color = DailyRewardBox::kPlateInk, .box = {100, 25}};
 constexpr LabelStyle kVideoStyle{.size = 19, .box = {134, 25}, .outline = {kBlack, 1.3}};
 
 Slots shuffledSlots() {
@@ -61,8 +62,7 @@ void DailyReward::addBoxes() {
   const std::vector<DailyPrize> prizes = getRandomValueForItems();
   const Slots slots = shuffledSlots();
   for (int index = 0; index < kBoxCount; ++index) {
-    boxes_.push_back(content_->add(
-        make<DailyRewardBox>(index, prizes[index]).at(slots[index])));
+    boxes_.push_back(content_->add(make<DailyRewardBox>(index, prizes[index]).at(slots[index])));
   }
 }
 

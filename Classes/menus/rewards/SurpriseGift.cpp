@@ -30,7 +30,8 @@ void growInAndPulse(Node* button) {
 
 }  // namespace
 
-SurpriseGift::SurpriseGift() : Popup("Fennimart  : SurpriseGift", Touches::kSwallowed, "GiftStage.png") {
+SurpriseGift::SurpriseGift()
+    : Popup("Fennimart  : SurpriseGift", Touches::kSwallowed, "GiftStage.png") {
   Create_PlayArea();
   Start_Vocal();
 }
