@@ -27,6 +27,7 @@ void LanguageSelection::Create_PlayArea() {
   // Low enough to clear the energy countdown of the screen beneath.
   content_->add(label(MultiLanguage("Language Selection"), {.size = 36, .box = {600, 40}})
                     .at(kWindowCentre.x, 556)
+                    .z(1)
                     .tagged(kStill));
   content_->add(sprite("LS_Popup.png").at(kWindowCentre).tagged(kStill));
   highlight_ = content_->add(sprite("LS_Selected Effect.png"));

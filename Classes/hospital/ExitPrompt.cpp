@@ -18,7 +18,7 @@ ExitPrompt::ExitPrompt(Callback onYes) : onYes_(std::move(onYes)) {
   root_ = add(layer().scaled(0));
   Sprite* box = root_->add(sprite("YNPPOpupBG.png").at(kWindowCentre + Vec2{0, 100}).scaled(1.5));
   box->add(label(MultiLanguage("Are you sure, You want to exit?"),
-                 {.size = 45, .color = kDarkRed, .box = {196, 98}, .outline = {kWhite, 1}})
+                 {.size = 45, .color = kDarkRed, .box = {196, 84}, .outline = {kWhite, 1}})
                .at(115, 69));
   yesButton_ = addButton("Yes", {487, 316});
   noButton_ = addButton("No", {655, 317});

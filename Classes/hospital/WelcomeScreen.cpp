@@ -75,7 +75,7 @@ void WelcomeScreen::addPlayButton(Node* panel) {
     return LabelStyle{.size = 50, .box = {width, 40}, .align = align, .outline = {kRust, 2}};
   };
   playButton_ = panel->add(sprite("WL_Popup_PlayBTN.png").at(134, 37));
-  playButton_->add(label(std::to_string(kLevelEnergyCost), style(40, Align::kRight))
+  playButton_->add(label(std::to_string(kLevelEnergyCost), style(32, Align::kRight))
                        .at(45, 27)
                        .anchored(1, 0.5));
   playButton_->add(

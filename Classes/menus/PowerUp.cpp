@@ -70,7 +70,7 @@ void PowerUp::createPlayArea() {
   const float middle = kWindowCentre.x;
   Sprite* title = add(sprite("powerup_PopupBTN.png").at(middle, 534));
   title->add(
-      label(MultiLanguage("Power Up"), {.size = 30, .box = {120, 50}, .outline = {kBlack, 2}})
+      label(MultiLanguage("Power Up"), {.size = 30, .box = {106, 50}, .outline = {kBlack, 2}})
           .at(75, 30));
   EntryEffect(title, 0.5, 1.3);
   EntryEffect(add(caption(fmt::format("LEVEL {}", WhichLevel), 20).at(middle, 494)), 0.3, 1);
@@ -78,7 +78,7 @@ void PowerUp::createPlayArea() {
 
   startButton_ = add(sprite("powerup_PopupTitleBG.png").at(middle, 130));
   startButton_->add(
-      label("Start Game", {.size = 50, .box = {220, 56}, .outline = {kBlack, 2}}).at(130, 50));
+      label("Start Game", {.size = 50, .box = {196, 56}, .outline = {kBlack, 2}}).at(130, 50));
   EntryEffect(startButton_, 0.5, kRestingScale);
   closeButton_ = add(sprite("CommonPrev.png").at(50, 510));
   EntryEffect(closeButton_, 0.5, 1);
