@@ -50,7 +50,11 @@ ActionPtr riseAndFade() {
 }
 
 Build<Label> flatText(std::string text, const LabelStyle& style, Vec2 position) {
-  return label(std::move(text), style).at(position).scaled(0.5, 0);
+  Build<Label> words = label(std::move(text), style).scaled(0.5, 0);
+  // Some chairs stand at the very edge of the screen.
+  const float half = words->centre().x;
+  words->setPosition({std::min(std::max(position.x, half), kWindowSize.width - half), position.y});
+  return words;
 }
 
 }  // namespace
