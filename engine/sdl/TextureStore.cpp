@@ -1,8 +1,8 @@
 #include "engine/sdl/TextureStore.h"
 
-#include <malloc.h>
-
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <span>
 
 namespace wardrun::sdl {
@@ -25,7 +25,20 @@ int levelFor(Size picture, float zoom) {
   return level;
 }
 
-// Each pixel is the mean of four.
+// All four channels at once: every other byte of a word leaves room for its sum.
+Color meanOf(const std::array<Color, 4>& pixels) {
+  constexpr std::uint32_t kEveryOtherByte = 0x00ff00ff;
+  constexpr std::uint32_t kRounding = 0x00020002;
+  std::uint32_t even = kRounding;
+  std::uint32_t odd = kRounding;
+  for (const Color pixel : pixels) {
+    const auto word = std::bit_cast<std::uint32_t>(pixel);
+    even += word & kEveryOtherByte;
+    odd += word >> 8 & kEveryOtherByte;
+  }
+  return std::bit_cast<Color>((even >> 2 & kEveryOtherByte) | (odd >> 2 & kEveryOtherByte) << 8);
+}
+
 Image halved(const Image& image) {
   Image half((image.width + 1) / 2, (image.height + 1) / 2);
   for (int y = 0; y < half.height; ++y) {
@@ -34,12 +47,7 @@ Image halved(const Image& image) {
     for (int x = 0; x < half.width; ++x) {
       const int left = 2 * x;
       const int right = std::min(left + 1, image.width - 1);
-      const auto mean = [&](std::uint8_t Color::*channel) {
-        return static_cast<std::uint8_t>((upper[left].*channel + upper[right].*channel +
-                                          lower[left].*channel + lower[right].*channel + 2) /
-                                         4);
-      };
-      half.at(x, y) = {mean(&Color::r), mean(&Color::g), mean(&Color::b), mean(&Color::a)};
+      half.at(x, y) = meanOf({upper[left], upper[right], lower[left], lower[right]});
     }
   }
   return half;
@@ -70,12 +78,6 @@ Image masked(Image image, float alphaThreshold) {
 }
 
 }  // namespace
-
-TextureStore::TextureStore(SDL_Renderer& renderer) : atlas_(renderer) {
-  // Left to itself, the C library soon puts even backdrops on the heap, which then never shrinks.
-  constexpr int kLargeBlockBytes = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-}
 
 const Sheet* TextureStore::sheet(const Texture& picture, float zoom,
                                  std::optional<float> alphaThreshold) {

@@ -22,7 +22,7 @@ struct Sheet {
 
 class TextureStore {
  public:
-  explicit TextureStore(SDL_Renderer& renderer);
+  explicit TextureStore(SDL_Renderer& renderer) : atlas_(renderer) {}
 
   // The copy that looks best at `zoom` screen pixels to a design unit, valid until the frame ends.
   // Null if the picture is wholly clear. With a threshold it is a mask: opaque where the picture's

@@ -47,6 +47,7 @@ WatchedGame::WatchedGame(const std::string& saveFolder)
 
 void WatchedGame::play(int hospital, int level, const TickWatcher& afterTick) {
   openLevelIntro(driver_, hospital, level);
+  show(director().stage());  // a player has seen the intro before pressing PLAY
   double worked = 0;
   driver_.setSupervisor([&](const Callback& work) {
     const std::int64_t before = director().tickCount();
