@@ -85,6 +85,15 @@ TEST_F(Moves, LoopedSoundsEndWithTheirStepOrTheirPopup) {
   EXPECT_THAT(audio().loopingEffects(), IsEmpty());
 }
 
+TEST_F(Moves, ACanSpraysOnlyOnceItIsTapped) {
+  for (MiniGameId game : {kHandSurgery, kLegSurgery}) {
+    open(game);
+    EXPECT_FALSE(shownPicture("HandSurgery_SprayBack.png"));
+    tapPicture("HandSurgery_Spray.png");
+    EXPECT_TRUE(shownPicture("HandSurgery_SprayBack.png"));
+  }
+}
+
 TEST_F(Moves, AFruitlessGrabSendsTheRemoverHomeAndEarnsOneReminder) {
   open(kEarCheck);
   const DraggedTool& remover = *shown<DraggedTool>();

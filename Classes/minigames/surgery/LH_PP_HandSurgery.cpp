@@ -27,7 +27,7 @@ LH_PP_HandSurgery::LH_PP_HandSurgery(const MiniGameCard& card) : SpecialistGame(
   popupRoot_->add(sprite("LH_PP_HandSurgery_Hand.png").at(593, 236));
   bandAid_ = popupRoot_->add(make<Dressing>(kBandAid, [this] { finish(); }));
   sprayCan_ = popupRoot_->add(sprite("HandSurgery_Spray.png").at(722, 287));
-  sprayCan_->add(sprite("HandSurgery_SprayBack.png").at(-72, 134).z(1));
+  mist_ = sprayCan_->add(sprite("HandSurgery_SprayBack.png").at(-72, 134).z(1).hidden());
   hintHand_->setAnchor(kFingertip);
   showHint(sprayCan_->position());
 }
@@ -45,6 +45,7 @@ bool LH_PP_HandSurgery::onTouchesBegan(Vec2 point) {
 
 void LH_PP_HandSurgery::spray() {
   hintHand_->dismiss();
+  mist_->setVisible(true);
   ActionPtr sweeps = sequence(moveTo(0.1, kSprayHigh), moveTo(0.2, kSprayLow),
                               repeat(2, moveTo(0.2, kSprayHigh), moveTo(0.2, kSprayLow)));
   sprayCan_->run(SoundAction("spray.mp3", sweeps->duration()));

@@ -17,6 +17,7 @@ class LH_PP_HandSurgery : public SpecialistGame {
 
   Dressing* bandAid_;
   Sprite* sprayCan_;
+  Sprite* mist_;
 };
 
 }  // namespace wardrun
