@@ -115,6 +115,24 @@ TEST_F(AudioMixer, AFinishedIdDoesNotStopTheEffectThatTookItsChannel) {
   EXPECT_TRUE(isSilent());
 }
 
+TEST_F(AudioMixer, PausingOneEffectLeavesTheOthersPlaying) {
+  const int held = player_.playEffect("tornado.mp3", true);
+  const int other = player_.playEffect("tornado.mp3", true);
+  player_.setEffectPaused(held, true);
+  EXPECT_FALSE(isSilent());
+  player_.stopEffect(other);
+  EXPECT_TRUE(isSilent());
+  player_.setEffectPaused(held, false);
+  EXPECT_FALSE(isSilent());
+
+  // Neither the pause nor the id stays with the channel.
+  player_.setEffectPaused(held, true);
+  player_.stopEffect(held);
+  player_.playEffect("tornado.mp3", true);
+  player_.setEffectPaused(held, true);
+  EXPECT_FALSE(isSilent());
+}
+
 TEST_F(AudioMixer, VolumesHoldForPlayingAndLaterSounds) {
   player_.playEffect("tornado.mp3", true);
   player_.playMusic("main screen music.mp3");
