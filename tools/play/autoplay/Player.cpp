@@ -1,5 +1,7 @@
 #include "tools/play/autoplay/Player.h"
 
+#include <algorithm>
+
 #include "character/Character.h"
 #include "hospital/LevelSetup.h"
 #include "hospital/floor/Floor.h"
@@ -17,6 +19,7 @@ constexpr int kTurnsPerSearch = 6;
 constexpr int kTriesPerSearch = 400;
 // Jobs are queued no further ahead than this, so that plans can still change.
 constexpr double kLongestBacklog = 1.5;
+constexpr int kBoosterCrowd = 4;
 
 Rect boxOf(const Node& node) {
   const auto* character = dynamic_cast<const Character*>(&node);
@@ -53,6 +56,7 @@ void Player::takeTurn() {
 
 void Player::work() {
   if (floor_.patients().all().empty()) return;
+  if (useBooster()) return;
   const Ward ward = observer_.look();
   const Forecast& forecast =
       planner_.plan(ward, turns_++ % kTurnsPerSearch == 0 ? kTriesPerSearch : 0);
@@ -96,6 +100,13 @@ bool Player::send(const Transfer& transfer) {
   if (floor_.patients().selected() != patient) return tap(*patient);
   const Station& station = *floor_.stations().all()[transfer.seat];
   return station.isFree() && station.takesTaps() && tap(station);
+}
+
+bool Player::useBooster() {
+  const auto needsCare = [](const Character* patient) { return !patient->activityList().empty(); };
+  return floor_.booster().isAvailable() &&
+         std::ranges::count_if(floor_.patients().all(), needsCare) >= kBoosterCrowd &&
+         tap(floor_.booster().button());
 }
 
 // For when the storage is full of tools for patients who have left.

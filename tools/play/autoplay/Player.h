@@ -24,6 +24,7 @@ class Player {
   // Each says whether it tapped.
   bool run(const Errand& errand, const Ward& ward);
   bool send(const Transfer& transfer);
+  bool useBooster();
   bool makeRoomInStorage();
   bool tap(const Node& target);
 
