@@ -133,6 +133,20 @@ TEST_F(AudioMixer, PausingOneEffectLeavesTheOthersPlaying) {
   EXPECT_FALSE(isSilent());
 }
 
+TEST_F(AudioMixer, AnEffectPausesAloneAndResumes) {
+  const int tornado = player_.playEffect("tornado.mp3", true);
+  const int rub = player_.playEffect("ice rub.mp3", true);
+  player_.setEffectPaused(tornado, true);
+  EXPECT_FALSE(isSilent());
+  player_.stopEffect(rub);
+  EXPECT_TRUE(isSilent());
+  player_.setEffectPaused(Audio::kNoEffect, false);
+  player_.setEffectPaused(rub, false);
+  EXPECT_TRUE(isSilent());
+  player_.setEffectPaused(tornado, false);
+  EXPECT_FALSE(isSilent());
+}
+
 TEST_F(AudioMixer, VolumesHoldForPlayingAndLaterSounds) {
   player_.playEffect("tornado.mp3", true);
   player_.playMusic("main screen music.mp3");
