@@ -15,7 +15,7 @@ GH_PP_EarCheck::GH_PP_EarCheck(const MiniGameCard& card)
                          .hintEnd = {457, 361},
                          .targetBox = {-5, -5, 15, 15},
                          .tipBox = {-5, -5, 15, 15}}) {
-  popupRoot_->add(sprite("GH_EC_Face.png").at(598, 246));
+  popupRoot_->add(sprite(nthPicture("GH_EC_Face_", SelectedCharacter)).at(598, 246));
   addInsects("GH_EC_Bug_", kInsects, 2);
 }
 
