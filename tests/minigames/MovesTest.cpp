@@ -1,4 +1,6 @@
 // The rules of single games.
+#include <cmath>
+
 #include "minigames/DraggedTool.h"
 #include "tests/minigames/MiniGameTest.h"
 
@@ -92,6 +94,39 @@ TEST_F(Moves, ACanSpraysOnlyOnceItIsTapped) {
     tapPicture("HandSurgery_Spray.png");
     EXPECT_TRUE(shownPicture("HandSurgery_SprayBack.png"));
   }
+}
+
+TEST_F(Moves, TheSpraySoothesTheSwellingAndTheIceEndsIt) {
+  open(kLegSurgery);
+  const Sprite* swelling = shownPicture("LH_PP_LegSurgery_Swelling.png");
+  ASSERT_TRUE(swelling);
+  tapPicture("HandSurgery_Spray.png");
+  wait(1.5);
+  EXPECT_EQ(swelling->opacity(), 100);
+  tapPicture("LH_PP_LegSurgery_Ice.png");
+  wait(0.5);
+  EXPECT_FALSE(swelling->isVisible());
+}
+
+TEST_F(Moves, GumGermsNeverHideOneAnother) {
+  open(kGumGerms);
+  for (; secondsOpen() < 3; tick()) {
+    for (int first = 0; first < 6; ++first) {
+      for (int second = 0; second < first; ++second) {
+        const Vec2 apart = shownPicture(nthPicture("GemsInMouth_", first))->position() -
+                           shownPicture(nthPicture("GemsInMouth_", second))->position();
+        ASSERT_GT(std::hypot(apart.x, apart.y), 45) << secondsOpen();
+      }
+    }
+  }
+}
+
+TEST_F(Moves, TheEarAndTheNoseAreThePatientsOwn) {
+  SelectedCharacter = 4;
+  open(kEarCheck);
+  EXPECT_TRUE(shownPicture("GH_EC_Face_4.png"));
+  open(kNoseSurgery);
+  EXPECT_TRUE(shownPicture("GH_NS_CharFace_4.png"));
 }
 
 TEST_F(Moves, AFruitlessGrabSendsTheRemoverHomeAndEarnsOneReminder) {

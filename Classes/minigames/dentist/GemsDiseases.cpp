@@ -6,8 +6,9 @@ namespace wardrun {
 namespace {
 
 constexpr int kGermCount = 6;
-constexpr Vec2 kWaypoints[kGermCount] = {{559, 232}, {475, 288}, {659, 282},
-                                         {453, 234}, {680, 187}, {476, 168}};
+// In order round the mouth: on legs that crossed, all six germs would meet in the middle.
+constexpr Vec2 kWaypoints[kGermCount] = {{559, 232}, {476, 168}, {453, 234},
+                                         {475, 288}, {659, 282}, {680, 187}};
 
 ActionPtr crawlFrom(int waypoint) {
   ActionList legs;

@@ -6,6 +6,8 @@ namespace wardrun {
 namespace {
 
 constexpr double kHintRest = 2;
+// What the spray leaves of the swelling, for the ice to take away.
+constexpr int kSoothedOpacity = 100;
 
 // A tool goes to the leg, works up and down, and is put away.
 ActionPtr workAt(Vec2 position) {
@@ -19,6 +21,7 @@ ActionPtr workAt(Vec2 position) {
 
 LH_PP_LegSurgery::LH_PP_LegSurgery(const MiniGameCard& card) : SpecialistGame(card) {
   popupRoot_->add(sprite("LH_PP_LegSurgery_Leg.png").at(584, 215));
+  swelling_ = popupRoot_->add(sprite("LH_PP_LegSurgery_Swelling.png").at(484, 193));
   sprayCan_ = popupRoot_->add(sprite("HandSurgery_Spray.png").at(672, 230));
   mist_ = sprayCan_->add(sprite("HandSurgery_SprayBack.png").at(-72, 135).hidden());
   icePack_ = popupRoot_->add(sprite("LH_PP_LegSurgery_Ice.png").at(366, 369).hidden());
@@ -40,6 +43,7 @@ void LH_PP_LegSurgery::spray() {
   hintHand_->dismiss();
   mist_->setVisible(true);
   sprayCan_->run(workAt({620, 151}));
+  swelling_->run(sequence(delay(0.4), fadeTo(0.9, kSoothedOpacity)));
   const auto offerIce = [this] {
     icePack_->setVisible(true);
     showHint(icePack_->position(), pressGesture(kHintRest));
@@ -49,6 +53,7 @@ void LH_PP_LegSurgery::spray() {
 
 void LH_PP_LegSurgery::rub() {
   markHintDone();
+  swelling_->run(sequence(delay(0.4), hide()));
   icePack_->run(
       sequence(together(workAt({484, 201}), SoundAction("ice rub.mp3", 1.4, Playback::kLooped)),
                call([this] { finish(); })));

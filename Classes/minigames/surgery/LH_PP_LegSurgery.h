@@ -14,6 +14,7 @@ class LH_PP_LegSurgery : public SpecialistGame {
   void spray();
   void rub();
 
+  Sprite* swelling_;
   Sprite* sprayCan_;
   Sprite* mist_;
   Sprite* icePack_;
