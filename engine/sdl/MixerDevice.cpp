@@ -1,14 +1,15 @@
-// Sound output through SDL_mixer. An effect is decoded when it first plays and then kept; music is
-// streamed.
+// Sound output through SDL_mixer. Effects are decoded once and kept; music is streamed.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "engine/AudioDevice.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 
 namespace wardrun {
 namespace {
@@ -21,6 +22,8 @@ constexpr int kChannelCount = 32;
 constexpr int kAnyChannel = -1;
 constexpr int kEveryChannel = -1;
 constexpr int kForever = -1;
+// A larger sound file is taken for music.
+constexpr std::uintmax_t kLargestEffectBytes = 100'000;
 
 struct MixerFree {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
@@ -34,7 +37,10 @@ int mixerVolume(float volume) {
 // Takes over a mixer that is already open.
 class MixerDevice final : public AudioDevice {
  public:
-  MixerDevice() { Mix_AllocateChannels(kChannelCount); }
+  MixerDevice() {
+    Mix_AllocateChannels(kChannelCount);
+    decodeEffects();
+  }
   MixerDevice(const MixerDevice&) = delete;
   MixerDevice& operator=(const MixerDevice&) = delete;
 
@@ -47,11 +53,10 @@ class MixerDevice final : public AudioDevice {
   }
 
   bool playEffect(int id, const std::string& path, bool loop) override {
-    const auto [effect, isNew] = effects_.try_emplace(path);
-    if (isNew) effect->second.reset(Mix_LoadWAV(path.c_str()));
-    if (!effect->second) return false;
+    Mix_Chunk* effect = decoded(path);
+    if (!effect) return false;
     // With every channel busy, one more effect would not be heard anyway.
-    const int channel = Mix_PlayChannel(kAnyChannel, effect->second.get(), loop ? kForever : 0);
+    const int channel = Mix_PlayChannel(kAnyChannel, effect, loop ? kForever : 0);
     if (channel >= 0) idOnChannel_[channel] = id;
     return true;
   }
@@ -86,6 +91,22 @@ class MixerDevice final : public AudioDevice {
   void setMusicVolume(float volume) override { Mix_VolumeMusic(mixerVolume(volume)); }
 
  private:
+  Mix_Chunk* decoded(const std::string& path) {
+    const auto [effect, isNew] = effects_.try_emplace(path);
+    if (isNew) effect->second.reset(Mix_LoadWAV(path.c_str()));
+    return effect->second.get();
+  }
+
+  // Now, since decoding one takes longer than a tick in mid-play may.
+  void decodeEffects() {
+    std::error_code ignored;
+    for (const auto& file : std::filesystem::directory_iterator(resourcePath(""), ignored)) {
+      if (file.path().extension() == ".mp3" && file.file_size(ignored) <= kLargestEffectBytes) {
+        decoded(file.path());
+      }
+    }
+  }
+
   std::map<std::string, std::unique_ptr<Mix_Chunk, MixerFree>> effects_;
   std::unique_ptr<Mix_Music, MixerFree> music_;
   // The effect that each channel played last.
