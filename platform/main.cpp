@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/Audio.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Store.h"
 #include "engine/Window.h"
@@ -34,7 +35,7 @@ int play(const std::string& saveFolder) {
 }  // namespace
 }  // namespace wardrun
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App options("Ward Run, a hospital time-management game.", "wardrun");
   options.set_version_flag("--version", "Ward Run " WARDRUN_VERSION);
   std::string saveFolder = wardrun::defaultSaveFolder();
@@ -45,4 +46,7 @@ int main(int argc, char** argv) {
   options.footer("The left mouse button taps and Escape goes back. WARDRUN_LOG=debug logs more.");
   CLI11_PARSE(options, argc, argv);
   return wardrun::play(saveFolder);
+} catch (const std::exception& error) {
+  wardrun::logError("{}", error.what());
+  return EXIT_FAILURE;
 }

@@ -80,9 +80,9 @@ void CommonPlayAreaTopPanel::setCustomerTarget(int target) {
   targetLabel_->setText(twoDigits(target));
 }
 
-void CommonPlayAreaTopPanel::setTimer(float minutes, float seconds) {
-  timerMinutes_ = static_cast<int>(minutes);
-  timerSeconds_ = std::min(static_cast<int>(seconds), 60);
+void CommonPlayAreaTopPanel::setTimer(int minutes, int seconds) {
+  timerMinutes_ = minutes;
+  timerSeconds_ = std::min(seconds, 60);
   showTime();
 }
 

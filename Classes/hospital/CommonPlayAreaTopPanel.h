@@ -23,7 +23,7 @@ class CommonPlayAreaTopPanel : public Layer {
   int servedCount() const { return servedCount_; }
   int coinCount() const { return coinCount_; }
 
-  void setTimer(float minutes, float seconds);
+  void setTimer(int minutes, int seconds);
   // Starts the timer.
   void ActivateTopPanel();
   // Stores the result too.

@@ -15,7 +15,8 @@ bool takePlace(int& places) {
 
 // Moving up to a larger size costs one of its places besides the one taken.
 bool moveUpTo(int& places) {
-  return takePlace(places) && takePlace(places);
+  if (!takePlace(places)) return false;
+  return takePlace(places);
 }
 
 // Some levels hit their total only once in tens of thousands of passes, so a pass draws nothing

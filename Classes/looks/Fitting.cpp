@@ -208,8 +208,8 @@ class Fitter {
   std::vector<Anatomy> layersOf(Anatomy own) const {
     std::vector<Anatomy> layers{own};
     for (const auto& [guest, host] : kHosts) {
-      const auto paintsGuest = [&](const Piece& piece) {
-        return piece.anatomy == guest && !piece.picture.empty();
+      const auto paintsGuest = [wanted = guest](const Piece& piece) {
+        return piece.anatomy == wanted && !piece.picture.empty();
       };
       if (host == own && std::ranges::none_of(rig_.pieces, paintsGuest)) layers.push_back(guest);
     }

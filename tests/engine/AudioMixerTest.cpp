@@ -218,7 +218,7 @@ TEST_F(AudioMixer, LoopsCloseWithoutAGapOrAClick) {
     Wave wave = decode(name);
     ASSERT_EQ(std::ssize(wave), std::lround(seconds * kSecond)) << name << " keeps its padding";
     constexpr std::size_t kAround = kSecond / 20;
-    std::ranges::rotate(wave, wave.end() - kAround);
+    std::rotate(wave.begin(), wave.end() - kAround, wave.end());
     const std::span all(wave);
     const float nearby =
         std::max(sharpestBend(all.first(kAround)), sharpestBend(all.subspan(kAround, kAround)));
@@ -235,7 +235,7 @@ TEST_F(AudioMixer, StreamedMusicRunsFromItsLastSampleStraightIntoItsFirst) {
   ASSERT_EQ(Mix_SetMusicPosition(static_cast<double>(track.size()) / kSecond - 1.5), 0);
   const auto alike = [](float a, float b) { return std::abs(a - b) < 0.001F; };
   const Wave heard = listen(2 * kSecond);
-  EXPECT_FALSE(std::ranges::search(heard, seam, alike).empty());
+  EXPECT_NE(std::search(heard.begin(), heard.end(), seam.begin(), seam.end(), alike), heard.end());
 }
 
 }  // namespace

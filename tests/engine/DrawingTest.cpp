@@ -52,7 +52,7 @@ class Drawing : public StageTest {
     for (int y = 0; y < image.height; ++y) {
       for (int x = 0; x < image.width; ++x) image.at(x, y) = paint(x, y);
     }
-    const std::string path = folder_.path() / fmt::format("{}.png", ++pictures_);
+    std::string path = folder_.path() / fmt::format("{}.png", ++pictures_);
     EXPECT_TRUE(writePng(image, path));
     return path;
   }
@@ -140,7 +140,7 @@ TEST_F(Drawing, KeepsPicturesApartAsTheyComeAndGo) {
       if (shown[place]) shown[place]->removeFromParent();
       const Color color{static_cast<std::uint8_t>(place), static_cast<std::uint8_t>(round * 80)};
       shown[place] = scene().add(sprite(square(color, 100 + (place * 7 + round * 13) % 55))
-                                     .at(50 + place % 11 * 100, 50 + place / 11 * 100)
+                                     .at({50 + place % 11 * 100, 50 + place / 11 * 100})
                                      .tagged(color.g));
       shown[place]->setScale(100 / shown[place]->size().width);
     }

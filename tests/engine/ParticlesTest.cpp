@@ -1,5 +1,7 @@
 #include "engine/Particles.h"
 
+#include <fmt/core.h>
+
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -22,7 +24,7 @@ class Particles : public StageTest {
   std::string effect(const Keys& keys) {
     std::string text = "<key>pictures</key><array><string>Particle_Star.png</string></array>";
     for (const auto& [key, value] : keys) {
-      text += "<key>" + key + "</key><string>" + value + "</string>";
+      text += fmt::format("<key>{}</key><string>{}</string>", key, value);
     }
     return folder_.write(std::to_string(++files_), "<plist><dict>" + text + "</dict></plist>");
   }

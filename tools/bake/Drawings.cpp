@@ -85,7 +85,7 @@ const Drawing& Drawings::open(const fs::path& file) {
 }
 
 fs::path linkedFile(const fs::path& from, std::string_view link) {
-  const fs::path file = (from.parent_path() / unquoted(link)).lexically_normal();
+  fs::path file = (from.parent_path() / unquoted(link)).lexically_normal();
   if (!fs::is_regular_file(file)) {
     throw BakeError(from, "refers to " + std::string(link) + ", which does not exist");
   }

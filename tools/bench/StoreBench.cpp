@@ -14,6 +14,7 @@ void storeCommit(benchmark::State& state) {
   const auto folder =
       std::filesystem::temp_directory_path() / ("wardrun-bench-" + std::to_string(getpid()));
   std::vector<std::string> keys;
+  keys.reserve(state.range(0));
   for (int index = 0; index < state.range(0); ++index) keys.push_back(std::to_string(index));
 
   if (const auto saved = Store::open(

@@ -17,6 +17,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad_wardrun(JavaVM*, void*) {
 }
 
 // The virtual machine handles segmentation faults of its own, and never frees its memory.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer looks for this name
 extern "C" const char* __asan_default_options() {
   return "handle_segv=0:detect_leaks=0";
 }

@@ -190,8 +190,8 @@ void Forecast::transfer(Case& patient, double neededAt) {
   patient.position = seat.spot->walk;
   patient.idleAt = at + walk;
   const int activity = patient.steps[patient.steps.front() == facts_.plan.rooms.step ? 0 : 1];
-  if (patient.idleAt - patient.attendedAt < kQuickSeconds)
-    score_ += facts_.steps[activity].price / 5;
+  const int quickBonus = facts_.steps[activity].price / 5;
+  if (patient.idleAt - patient.attendedAt < kQuickSeconds) score_ += quickBonus;
   patient.attendedAt = patient.idleAt;
 }
 
