@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include "engine/AudioDevice.h"
@@ -39,12 +40,13 @@ class MixerDevice final : public AudioDevice {
  public:
   MixerDevice() {
     Mix_AllocateChannels(kChannelCount);
-    decodeEffects();
+    decoding_ = std::async(std::launch::async, [this] { decodeEffects(); });
   }
   MixerDevice(const MixerDevice&) = delete;
   MixerDevice& operator=(const MixerDevice&) = delete;
 
   ~MixerDevice() override {
+    decoding_.wait();
     music_.reset();
     effects_.clear();
     Mix_CloseAudio();
@@ -53,6 +55,7 @@ class MixerDevice final : public AudioDevice {
   }
 
   bool playEffect(int id, const std::string& path, bool loop) override {
+    decoding_.wait();
     Mix_Chunk* effect = decoded(path);
     if (!effect) return false;
     // With every channel busy, one more effect would not be heard anyway.
@@ -82,6 +85,7 @@ class MixerDevice final : public AudioDevice {
   void setEffectsVolume(float volume) override { Mix_Volume(kEveryChannel, mixerVolume(volume)); }
 
   bool playMusic(const std::string& path) override {
+    decoding_.wait();
     music_.reset(Mix_LoadMUS(path.c_str()));
     return music_ && Mix_PlayMusic(music_.get(), kForever) == 0;
   }
@@ -97,7 +101,7 @@ class MixerDevice final : public AudioDevice {
     return effect->second.get();
   }
 
-  // Now, since decoding one takes longer than a tick in mid-play may.
+  // Behind the splash, since decoding one takes longer than a tick in mid-play may.
   void decodeEffects() {
     std::error_code ignored;
     for (const auto& file : std::filesystem::directory_iterator(resourcePath(""), ignored)) {
@@ -108,6 +112,8 @@ class MixerDevice final : public AudioDevice {
   }
 
   std::map<std::string, std::unique_ptr<Mix_Chunk, MixerFree>> effects_;
+  // Until it is done, its thread has `effects_` and the decoder to itself.
+  std::future<void> decoding_;
   std::unique_ptr<Mix_Music, MixerFree> music_;
   // The effect that each channel played last.
   std::array<int, kChannelCount> idOnChannel_{};
