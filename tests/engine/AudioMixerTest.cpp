@@ -95,7 +95,12 @@ class AudioMixer : public testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     return openAudioDevice();
   }
-  void SetUp() override { ASSERT_TRUE(Mix_QuerySpec(nullptr, nullptr, nullptr)); }
+  void SetUp() override {
+    ASSERT_TRUE(Mix_QuerySpec(nullptr, nullptr, nullptr));
+    // The device decodes its effects on a thread of its own until the first sound, and the
+    // decoder may serve one thread at a time: ours waits for it before `decode` is called.
+    player_.stopEffect(player_.playEffect("objecttapcommon.mp3"));
+  }
 
   Audio player_{openDummyDevice()};
 };
