@@ -70,6 +70,17 @@ TEST_F(LessonTest, ATapInTheHoleThatMissesItsTargetChangesNothing) {
   EXPECT_FALSE(patient(0).isWalking());
 }
 
+TEST_F(LessonTest, TakesATapOnThePatientsHeadHighInATallHole) {
+  open({.patients = {kFever}, .lesson = true});
+  const Vec2 hole{285, 128};
+  expectHint("Tap on the patient", hole);
+  // Beyond the hole's half width above its centre, yet inside the hole as drawn.
+  const Vec2 head = hole + Vec2{0, 50};
+  ASSERT_TRUE(patient(0).isTapped(head));
+  tap(head);
+  expectHint("Tap on the bed", {323, 469});
+}
+
 TEST_F(LessonTest, TakesOneFetchAStepAndGoesOnWhenTheToolHasLanded) {
   open({.hospital = kSurgery,
         .patients = {{surgery::kPurpleChair, surgery::kBandAid}},

@@ -1,6 +1,7 @@
 #include "hospital/floor/WalkThroughHint.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ClippingNode.h"
 #include "engine/Label.h"
@@ -8,7 +9,7 @@
 namespace wardrun {
 namespace {
 
-// That of a hole at scale 1, which is as far as a tap may be from its centre, however tall it is.
+// That of a hole at scale 1.
 constexpr float kHoleRadius = 108;
 constexpr float kFingerRadius = 1;
 constexpr LabelStyle kTextStyle{
@@ -48,10 +49,19 @@ void WalkThroughHint::placeBubble() {
                             std::max(hole.centre().y, hintBubble_->centre().y)});
 }
 
+// A tap passes within the circle as wide as the hole, and anywhere in the hole as drawn, which a
+// tall hole stretches above and below that circle: a tap on a patient's head reaches the patient.
+bool WalkThroughHint::isInHole(Vec2 point) const {
+  const Vec2 offset = toLocal(point) - holeStencil_->position();
+  const Vec2 scale = holeStencil_->scale();
+  const Vec2 radii{kHoleRadius * scale.x + kFingerRadius, kHoleRadius * scale.y + kFingerRadius};
+  const bool inCircle = offset.length() <= radii.x;
+  const bool inEllipse = std::hypot(offset.x / radii.x, offset.y / radii.y) <= 1;
+  return inCircle || inEllipse;
+}
+
 bool WalkThroughHint::onTouchesBegan(Vec2 point) {
-  const float distance = (toLocal(point) - holeStencil_->position()).length();
-  listener()->swallows =
-      !isVisible() || distance > kHoleRadius * holeStencil_->scale().x + kFingerRadius;
+  listener()->swallows = !isVisible() || !isInHole(point);
   return true;
 }
 

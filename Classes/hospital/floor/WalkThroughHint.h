@@ -23,6 +23,7 @@ class WalkThroughHint : public Screen {
 
  private:
   bool onTouchesBegan(Vec2 point) override;
+  bool isInHole(Vec2 point) const;
   void placeBubble();
 
   Sprite* holeStencil_;
