@@ -6,6 +6,7 @@
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "menus/MenuScreen.h"
+#include "menus/RewardedVideo.h"
 #include "menus/rewards/DailyRewardBox.h"
 #include "menus/rewards/Rewards.h"
 

@@ -7,6 +7,7 @@
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "menus/MenuScreen.h"
+#include "menus/RewardedVideo.h"
 #include "menus/rewards/GiftBox.h"
 #include "menus/rewards/Rewards.h"
 
