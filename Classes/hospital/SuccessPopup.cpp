@@ -8,6 +8,7 @@
 #include "frame/DailyCounters.h"
 #include "frame/FlyingReward.h"
 #include "frame/HospitalData.h"
+#include "frame/Palette.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "frame/demoClass.h"
