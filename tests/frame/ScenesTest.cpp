@@ -24,7 +24,7 @@ class Scenes : public StageTest {
  protected:
   static Weak<CountingScene> goToNewScene(double fade) {
     Build<CountingScene> next = make<CountingScene>();
-    const Weak<CountingScene> watched(&*next);
+    Weak<CountingScene> watched(&*next);
     goTo(std::move(next), fade);
     return watched;
   }
