@@ -162,7 +162,7 @@ void SuccessPopup::offerVideo() {
 }
 
 void SuccessPopup::videoCallBack() {
-  if (!demoClass::isItemUnlock(levelVideoKey(WhichLevel))) return;
+  if (!demoClass::checkInApp(levelVideoKey(WhichLevel))) return;
   unschedule(kVideoPoll);
   setCurLevel_VideoStatus(WhichLevel, true);
   INCCoin(getCurLevel_GetCoin());
