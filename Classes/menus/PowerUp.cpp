@@ -6,12 +6,12 @@
 
 #include "engine/Random.h"
 #include "frame/CustomActions.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "menus/InsufficientGems.h"
 #include "menus/LevelScreen.h"
 #include "menus/PowerUpCard.h"
-#include "menus/RewardedVideo.h"
 #include "menus/TopPanel.h"
 
 namespace wardrun {

@@ -3,10 +3,10 @@
 #include <array>
 
 #include "engine/Random.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "menus/MenuScreen.h"
-#include "menus/RewardedVideo.h"
 #include "menus/rewards/DailyRewardBox.h"
 #include "menus/rewards/Rewards.h"
 

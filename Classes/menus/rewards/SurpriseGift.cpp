@@ -4,10 +4,10 @@
 #include "engine/Particles.h"
 #include "engine/Random.h"
 #include "frame/CustomActions.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "menus/MenuScreen.h"
-#include "menus/RewardedVideo.h"
 #include "menus/rewards/GiftBox.h"
 #include "menus/rewards/Rewards.h"
 

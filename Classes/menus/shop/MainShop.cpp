@@ -5,10 +5,10 @@
 #include "engine/Log.h"
 #include "engine/Store.h"
 #include "frame/CustomActions.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "menus/Countdown.h"
 #include "menus/MenuScreen.h"
-#include "menus/RewardedVideo.h"
 #include "menus/SavedMoment.h"
 #include "menus/TopPanel.h"
 

@@ -1,4 +1,4 @@
-#include "menus/RewardedVideo.h"
+#include "frame/RewardedVideo.h"
 
 #include "engine/Store.h"
 #include "frame/demoClass.h"
