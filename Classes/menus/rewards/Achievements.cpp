@@ -25,7 +25,7 @@ enum Counter {
 
 // clang-format off
 // Rows that more than one hospital has, to the letter: most are the dentist's and the surgery's.
-    // title, and banner below                              coins gems goal counter
+// Their columns are those of the tables below.
 constexpr Achievement kServe50 =
     {"Serve 50 patients",                                   300,  5,   50,  kPatientsServed,
      "You Served 50 Patients"};
