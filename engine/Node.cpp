@@ -90,7 +90,6 @@ void Node::enterStage() {
   if (onStage_ || removed_) return;
   onStage_ = true;
   for (Node* child : children()) child->enterStage();
-  onEnter();
 }
 
 void Node::leaveForGood() {

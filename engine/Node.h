@@ -146,7 +146,6 @@ class Node {
   // Draws the node's own picture.
   virtual void draw(Canvas& /*canvas*/, const Transform& /*toScreen*/) {}
   virtual void update(float /*seconds*/) {}
-  virtual void onEnter() {}
   virtual void onExit() {}
 
  private:

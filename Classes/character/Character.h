@@ -34,8 +34,6 @@ class Character : public Node {
   // Whether the doctor is free for a job, or a patient may be tapped.
   bool isCharReady = true;
 
-  int getCharacterTag() const { return tag(); }
-  void setCharacterTag(int tag) { setTag(tag); }
   CharacterType type() const { return type_; }
   int getWhichCharacter() const { return static_cast<int>(type_); }
 

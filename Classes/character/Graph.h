@@ -44,9 +44,6 @@ class Graph {
   bool isValidTileCoord(Tile tile) const {
     return tile.x >= 0 && tile.x < columns_ && tile.y >= 0 && tile.y < rows_;
   }
-  bool isWallAtTileCoord(Tile tile) const {
-    return isValidTileCoord(tile) && walls_[indexOf(tile)];
-  }
   bool isWalkable(Tile tile) const { return isValidTileCoord(tile) && !walls_[indexOf(tile)]; }
 
   // Calls `visit` for each step that leaves `from`. The order decides between paths of one length.

@@ -68,18 +68,12 @@ int getCoin() {
 void INCCoin(int amount) {
   addToCount(kCoinsKey, amount);
 }
-void DECCoin(int amount) {
-  addToCount(kCoinsKey, -std::int64_t{amount});
-}
 
 int getDiamond() {
   return storedCount(kDiamondsKey);
 }
 void INCDiamond(int amount) {
   addToCount(kDiamondsKey, amount);
-}
-void DECDiamond(int amount) {
-  addToCount(kDiamondsKey, -std::int64_t{amount});
 }
 
 int getTools() {

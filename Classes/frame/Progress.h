@@ -35,10 +35,8 @@ inline constexpr int kNoStarEffect = -1;
 // Currencies; "tools" are energy. A balance can go below zero: whoever spends checks it first.
 int getCoin();
 void INCCoin(int amount);
-void DECCoin(int amount);
 int getDiamond();
 void INCDiamond(int amount);
-void DECDiamond(int amount);
 int getTools();
 void INCTools(int amount);
 void DECTools(int amount);

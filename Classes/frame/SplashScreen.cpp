@@ -13,8 +13,6 @@ SplashScreen::SplashScreen() {
 }
 
 void SplashScreen::RunMyScene() {
-  demoClass::Initialize_AdmobBanner();
-  demoClass::LoadMOXPromotion();
   goTo(SceneId::kTitle, kNoFade);
   demoClass::signIn();
 }

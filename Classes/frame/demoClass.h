@@ -13,10 +13,6 @@ class demoClass {
   // The back key on the title screen: the host decides whether the game ends.
   static void getInstance();
 
-  // The hosts need no preparation for promotions or for the banner.
-  static void LoadMOXPromotion() {}
-  static void Initialize_AdmobBanner() {}
-
   static void MOXPromotion_ShowMoreButton();
   static void MOXPromotion_HideMoreButton();
   static void MOXPromotion_ShowHomeScreenPopup(bool show);
@@ -25,10 +21,9 @@ class demoClass {
   static void Hide_Banner();
 
   // Offers a rewarded video. Once it has been watched, true is stored under `flagKey`, which the
-  // asking screen polls with one of the two functions below.
+  // asking screen polls with the function below.
   static void showVideoAd(const std::string& flagKey);
   static bool checkInApp(const std::string& flagKey);
-  static bool isItemUnlock(const std::string& flagKey) { return checkInApp(flagKey); }
 
   static void signIn();
   static void signOut();

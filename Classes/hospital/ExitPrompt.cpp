@@ -2,16 +2,12 @@
 
 #include "engine/Label.h"
 #include "frame/CustomActions.h"
+#include "frame/Palette.h"
 #include "frame/Popup.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 
 namespace wardrun {
-namespace {
-
-constexpr Color kDarkRed{119, 16, 16};
-
-}  // namespace
 
 ExitPrompt::ExitPrompt(Callback onYes) : onYes_(std::move(onYes)) {
   shade_ = add(sprite("Complete_PopupBg.png").at(kWindowCentre).opacity(0));

@@ -9,6 +9,7 @@
 #include "frame/CustomActions.h"
 #include "frame/FlyingReward.h"
 #include "frame/Navigation.h"
+#include "frame/Palette.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "hospital/LevelTexts.h"

@@ -14,7 +14,6 @@ namespace wardrun {
 
 class ResultPopup : public Popup {
  protected:
-  static constexpr Color kDarkRed{119, 16, 16};
   // The moment, in seconds after its creation, at which the bar has filled.
   static constexpr double kBarFilled = 5;
 

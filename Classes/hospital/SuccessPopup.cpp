@@ -8,6 +8,8 @@
 #include "frame/DailyCounters.h"
 #include "frame/FlyingReward.h"
 #include "frame/HospitalData.h"
+#include "frame/Palette.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "frame/demoClass.h"
@@ -15,7 +17,6 @@
 namespace wardrun {
 namespace {
 
-constexpr char kVideoPoll[] = "videoCallBack";
 constexpr Vec2 kWalletCoin{16, 619};
 constexpr Vec2 kStarPayoutSpots[kMaxStars] = {{571, 456}, {702, 463}, {796, 458}};
 
@@ -156,13 +157,10 @@ void SuccessPopup::offerVideo() {
   ButtonSound();
   Touch_Method(0.5);
   if (getCurLevel_VideoStatus(WhichLevel)) return;
-  demoClass::showVideoAd(levelVideoKey(WhichLevel));
-  schedule(kVideoPoll, 0, [this] { videoCallBack(); });
+  askForVideo(*this, levelVideoKey(WhichLevel), [this] { payVideo(); });
 }
 
-void SuccessPopup::videoCallBack() {
-  if (!demoClass::isItemUnlock(levelVideoKey(WhichLevel))) return;
-  unschedule(kVideoPoll);
+void SuccessPopup::payVideo() {
   setCurLevel_VideoStatus(WhichLevel, true);
   INCCoin(getCurLevel_GetCoin());
   AddCoinToPanel(getCurLevel_GetCoin(), coinBoard_->position());

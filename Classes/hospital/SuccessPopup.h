@@ -18,7 +18,7 @@ class SuccessPopup : public ResultPopup {
   void addCompletionReward();
   void addVideoButton();
   void offerVideo();
-  void videoCallBack();
+  void payVideo();
   // Flies coins that are stored already to the wallet, which then counts them in.
   void AddCoinToPanel(int amount, Vec2 from);
 

@@ -7,6 +7,7 @@
 #include "frame/CustomActions.h"
 #include "frame/HospitalData.h"
 #include "frame/Navigation.h"
+#include "frame/Palette.h"
 #include "frame/Translation.h"
 #include "frame/demoClass.h"
 #include "hospital/LevelSetup.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double kCloseWait = 0.4;
 constexpr double kPlayWait = 1.2;
 constexpr std::string_view kEnergyPicture = "TopPanelBTNSymbol3.png";
-constexpr Color kRust{193, 47, 0, 225};
 constexpr Outline kWhiteEdge{kWhite, 2};
 constexpr LabelStyle kPanelStyle{.size = 40, .color = kRust, .outline = kWhiteEdge};
 

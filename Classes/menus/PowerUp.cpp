@@ -5,11 +5,10 @@
 #include <algorithm>
 
 #include "engine/Random.h"
-#include "engine/Store.h"
 #include "frame/CustomActions.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
-#include "frame/demoClass.h"
 #include "menus/InsufficientGems.h"
 #include "menus/LevelScreen.h"
 #include "menus/PowerUpCard.h"
@@ -125,8 +124,7 @@ void PowerUp::tapCard(PowerUpCard* card) {
   if (card->isInStock()) {
     select(card);
   } else if (card->isPaidByVideo()) {
-    demoClass::showVideoAd(kVideoFlag);
-    scheduleUpdate();
+    askForVideo(*this, kVideoFlag, [this] { cards_.front()->restock(); });
   } else {
     buy(card);
   }
@@ -160,13 +158,6 @@ void PowerUp::buy(PowerUpCard* card) {
   map().topPanel().AddDiamondToPanel(-kPowerUpDiamondPrice,
                                      toLocal(card->toScreen(card->button()->position())));
   card->restock();
-}
-
-void PowerUp::update(float /*seconds*/) {
-  if (!demoClass::checkInApp(kVideoFlag)) return;
-  unscheduleUpdate();
-  store().setBool(kVideoFlag, false);
-  cards_.front()->restock();
 }
 
 void PowerUp::close() {

@@ -18,8 +18,6 @@ class PowerUp : public Screen {
 
  private:
   bool onTouchesBegan(Vec2 point) override;
-  // Runs only while a video's reward is awaited.
-  void update(float seconds) override;
 
   void createPlayArea();
   void PreparePopup();

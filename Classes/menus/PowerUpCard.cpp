@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/Palette.h"
 #include "frame/Translation.h"
 
 namespace wardrun {
@@ -27,7 +28,6 @@ constexpr Face kFaces[kPowerUpCount] = {
 };
 // clang-format on
 
-constexpr Color kRust{193, 47, 0, 225};
 constexpr float kWindowHeight = 126;
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(ProgressTest, OnlyTheFirstLaunchHandsOutTheStartingBalances) {
   EXPECT_EQ(saved.getInt("GameDiamond"), 50);
   EXPECT_EQ(saved.getInt("GameTools"), 100);
 
-  DECCoin(560);
+  INCCoin(-560);
   saved.setInt("WhichLanguageSelected", 4);
   launch(1);
   EXPECT_EQ(getCoin(), -60);

@@ -10,8 +10,9 @@ struct CountingScene : Scene {
   CountingScene() {
     listen({.began = [this](Vec2) { return ++taps > 0; }});
     scheduleUpdate();
+    // Waits until the scene is on stage.
+    run(call([this] { ++entries; }));
   }
-  void onEnter() override { ++entries; }
   void update(float /*seconds*/) override { ++updates; }
 
   int taps = 0;
@@ -23,7 +24,7 @@ class Scenes : public StageTest {
  protected:
   static Weak<CountingScene> goToNewScene(double fade) {
     Build<CountingScene> next = make<CountingScene>();
-    const Weak<CountingScene> watched(&*next);
+    Weak<CountingScene> watched(&*next);
     goTo(std::move(next), fade);
     return watched;
   }
@@ -35,6 +36,7 @@ TEST_F(Scenes, TheRoundFadeRunsBothSwapsThemHalfwayAndHoldsInput) {
   const auto second = goToNewScene(kFade);
   tap({1, 1});
   wait(0.5);
+  EXPECT_EQ(second->entries, 1);
   EXPECT_TRUE(first->isVisible() && !second->isVisible());
   tick();
   EXPECT_TRUE(!first->isVisible() && second->isVisible());

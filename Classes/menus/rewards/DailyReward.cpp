@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/Random.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "menus/MenuScreen.h"

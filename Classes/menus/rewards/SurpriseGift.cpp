@@ -4,6 +4,7 @@
 #include "engine/Particles.h"
 #include "engine/Random.h"
 #include "frame/CustomActions.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
 #include "menus/MenuScreen.h"

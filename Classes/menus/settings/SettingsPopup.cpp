@@ -3,6 +3,7 @@
 #include "frame/CustomActions.h"
 #include "frame/Globals.h"
 #include "frame/Links.h"
+#include "frame/Palette.h"
 #include "frame/Progress.h"
 #include "frame/Sounds.h"
 #include "frame/Translation.h"
@@ -13,7 +14,6 @@
 namespace wardrun {
 namespace {
 
-constexpr Color kDarkRed{119, 16, 16};
 constexpr LabelStyle kHeading{
     .size = 70, .color = kDarkRed, .box = {200, 60}, .outline = {kWhite, 2}};
 constexpr LabelStyle kSwitchCaption{.size = 22, .color = kDarkRed, .box = {83, 45}};

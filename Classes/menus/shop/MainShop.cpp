@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/Store.h"
 #include "frame/CustomActions.h"
+#include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
-#include "frame/demoClass.h"
 #include "menus/Countdown.h"
 #include "menus/MenuScreen.h"
 #include "menus/SavedMoment.h"
@@ -70,19 +70,15 @@ void MainShop::tapVideo(ShopPage& page) {
   ButtonSound();
   TapEffect(page.item());
   Touch_Method(page.videoLockSeconds());
-  demoClass::showVideoAd(kVideoFlag);
-  scheduleUpdate();
+  askForVideo(*this, kVideoFlag, [this] { payVideo(); });
 }
 
-void MainShop::update(float /*seconds*/) {
-  if (!demoClass::checkInApp(kVideoFlag)) return;
-  store().setBool(kVideoFlag, false);
+void MainShop::payVideo() {
   const ShopPage& page = *std::ranges::find_if(pages_, &ShopPage::isOpen);
   if (auto* screen = ancestor<MenuScreen>()) {
     screen->topPanel().AddToPanel(page.currency(), page.amount(), toLocal(page.prizePosition()));
   }
   startCooldown();
-  unscheduleUpdate();
 }
 
 void MainShop::leave() {

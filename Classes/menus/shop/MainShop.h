@@ -17,12 +17,11 @@ class MainShop : public Popup {
 
  private:
   bool onTouchesBegan(Vec2 point) override;
-  // Runs from a video's request until its reward.
-  void update(float seconds) override;
 
   void WhichShopOpen(Currency tab);
   void showPage(Currency tab);
   void tapVideo(ShopPage& page);
+  void payVideo();
   void leave();
 
   void startCooldown();

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "frame/CustomActions.h"
+#include "frame/Palette.h"
 #include "frame/Progress.h"
 #include "frame/Screen.h"
 #include "frame/Translation.h"
@@ -11,7 +12,6 @@ namespace wardrun {
 namespace {
 
 constexpr float kLargest = 60;
-constexpr Color kDarkRed{120, 15, 16};
 constexpr Color kTooDear{255, 0, 0};
 constexpr LabelStyle kName{
     .size = kLargest, .color = kDarkRed, .box = {200, 50}, .outline = {kWhite, 1}};
