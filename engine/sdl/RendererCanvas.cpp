@@ -202,6 +202,7 @@ std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& pict
 }
 
 void RendererCanvas::submit(const Stamp& stamp, std::span<const Vec2> polygon) {
+  if (polygon.size() < 3) return;  // a triangle wholly in a clear margin
   if (globalZ() > 0) {
     postponed_.push_back({globalZ(), stamp, {polygon.begin(), polygon.end()}});
   } else {
