@@ -69,6 +69,13 @@ bool same(const Transform& one, const Transform& other) {
          one.tx == other.tx && one.ty == other.ty;
 }
 
+Rect around(const Rect& one, const Rect& other) {
+  const float left = std::min(one.x, other.x);
+  const float bottom = std::min(one.y, other.y);
+  return {left, bottom, std::max(one.right(), other.right()) - left,
+          std::max(one.top(), other.top()) - bottom};
+}
+
 // The pixels that a polygon can touch, and one more all round.
 Rect pixelBox(const Transform& toTarget, std::span<const Vec2> polygon) {
   Vec2 low = toTarget.apply(polygon.front());
@@ -107,6 +114,7 @@ void RendererCanvas::beginFrame() {
 void RendererCanvas::endFrame() {
   keepStillDrawings();
   for (const Step& step : steps_) play(step);
+  drawRun();
   steps_.clear();
   corners_.clear();
   std::ranges::stable_sort(postponed_, {}, &Postponed::globalZ);
@@ -285,8 +293,11 @@ void RendererCanvas::keepStillDrawings() {
 
 void RendererCanvas::play(const Step& step) {
   if (const auto* drawing = std::get_if<Drawing>(&step)) {
-    if (!drawing->kept) render(drawing->stamp, polygonOf(*drawing));
-  } else if (const auto* clip = std::get_if<ClipPushed>(&step)) {
+    if (!drawing->kept) run_.push_back(drawing);
+    return;
+  }
+  drawRun();
+  if (const auto* clip = std::get_if<ClipPushed>(&step)) {
     clipTo(clip->worldBox);
   } else if (std::holds_alternative<ClipPopped>(step)) {
     unclip();
@@ -295,6 +306,49 @@ void RendererCanvas::play(const Step& step) {
   } else {
     endStencil();
   }
+}
+
+// A drawing joins the last batch with its texture and blend mode, unless it would then come
+// before a drawing that it reaches.
+void RendererCanvas::drawRun() {
+  struct Batch {
+    const SDL_Texture* texture;
+    SDL_BlendMode blend;
+    Rect bounds;
+    std::vector<const Drawing*> drawings;
+    std::vector<Rect> boxes;
+  };
+  constexpr std::size_t kMostBatchesPassed = 16;
+  std::vector<Batch> batches;
+  for (const Drawing* drawing : run_) {
+    const SDL_Texture* texture = drawing->stamp.sheet->patch->texture.get();
+    const Rect box = pixelBox(toPixels_ * drawing->stamp.toWorld, polygonOf(*drawing));
+    const auto reaches = [&](const Batch& batch) {
+      return batch.bounds.intersects(box) &&
+             std::ranges::any_of(batch.boxes,
+                                 [&](const Rect& other) { return other.intersects(box); });
+    };
+    auto joined = batches.rbegin();
+    for (std::size_t passed = 0; joined != batches.rend() && passed < kMostBatchesPassed;
+         ++joined, ++passed) {
+      if ((joined->texture == texture && joined->blend == drawing->stamp.blend) ||
+          reaches(*joined)) {
+        break;
+      }
+    }
+    if (joined == batches.rend() || joined->texture != texture ||
+        joined->blend != drawing->stamp.blend) {
+      batches.push_back({texture, drawing->stamp.blend, box, {}, {}});
+      joined = batches.rbegin();
+    }
+    joined->bounds = around(joined->bounds, box);
+    joined->drawings.push_back(drawing);
+    joined->boxes.push_back(box);
+  }
+  for (const Batch& batch : batches) {
+    for (const Drawing* drawing : batch.drawings) render(drawing->stamp, polygonOf(*drawing));
+  }
+  run_.clear();
 }
 
 // SDL joins successive calls with one texture and blend mode into one batch.

@@ -80,6 +80,9 @@ class RendererCanvas final : public Canvas {
   // Marks the drawings that the kept picture can show, and redraws it if they changed.
   void keepStillDrawings();
   void play(const Step& step);
+  // Draws the drawings noted since the last change of clip or target, with fewer changes of
+  // texture.
+  void drawRun();
   void clipTo(const Rect& worldBox);
   void unclip();
   void beginStencil(const Stencil& stencil);
@@ -97,6 +100,7 @@ class RendererCanvas final : public Canvas {
   std::vector<Postponed> postponed_;
   std::vector<Step> steps_;
   std::vector<Vec2> corners_;
+  std::vector<const Drawing*> run_;
   Sheet keptPicture_;
   std::vector<Still> kept_;           // what the kept picture shows
   std::vector<Still> lastStill_;      // the still drawings of the frame before

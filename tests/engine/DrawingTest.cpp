@@ -168,6 +168,18 @@ TEST_F(Drawing, GlobalZBeatsTheTreeForThatNodeAlone) {
               ElementsAre(kRed, kGreen, kBlue));
 }
 
+// The small squares share a page, and the large one has a texture of its own.
+TEST_F(Drawing, DrawsPicturesOfOnePageTogetherOnlyWhereThatShowsNothing) {
+  scene().add(sprite(square(kRed)).at(100, 100));
+  scene().add(sprite(square(kGreen, 400)).at(350, 350));
+  scene().add(sprite(square(kBlue)).at(200, 200));
+  scene().add(sprite(square(kWhite)).at(700, 100));
+  draw();
+
+  EXPECT_THAT((std::array{at(100, 100), at(175, 175), at(300, 300), at(700, 100)}),
+              ElementsAre(kRed, kBlue, kGreen, kWhite));
+}
+
 // A still picture may be kept in a picture of its own from its second frame on.
 TEST_F(Drawing, ShowsStillPicturesAsTheyAreNowAndInTheirOrder) {
   Sprite* under = scene().add(sprite(square(kRed)).at(200, 200).still());
