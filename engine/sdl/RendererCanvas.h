@@ -1,6 +1,6 @@
 // The canvas over an SDL renderer, which must have target textures and custom blend modes.
 // A frame is noted as it is drawn and put on the target when it ends. Still drawings that nothing
-// before them covers go first, into a kept picture that is drawn again only when they change.
+// drawn before them reaches go first, in a kept picture that is drawn again only when they change.
 #pragma once
 
 #include <variant>
