@@ -37,6 +37,7 @@ class [[nodiscard]] Build {
   Build z(int order) &&                { node_->setZ(order);           return std::move(*this); }
   Build globalZ(int order) &&          { node_->setGlobalZ(order);     return std::move(*this); }
   Build tagged(int tag) &&             { node_->setTag(tag);           return std::move(*this); }
+  Build still() &&                     { node_->setStill(true);        return std::move(*this); }
   // clang-format on
 
  private:

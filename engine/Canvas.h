@@ -39,12 +39,17 @@ class Canvas {
   // What is drawn while this is above 0 comes after everything else, lowest first and unclipped.
   // Node::visit sets it before each node draws.
   void setGlobalZ(int z) { globalZ_ = z; }
+  // What is drawn while this is set seldom changes, so a canvas may keep it in a picture of its
+  // own and show that for as long as it stays the same. Node::visit sets it before each node draws.
+  void setStill(bool still) { still_ = still; }
 
  protected:
   int globalZ() const { return globalZ_; }
+  bool still() const { return still_; }
 
  private:
   int globalZ_ = 0;
+  bool still_ = false;
 };
 
 }  // namespace wardrun

@@ -76,6 +76,7 @@ void Node::visit(Canvas& canvas, const Transform& parentToScreen) {
   auto child = children_.begin();
   for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, transform);
   canvas.setGlobalZ(globalZ_);
+  canvas.setStill(still_);
   draw(canvas, transform);
   for (; child != children_.end(); ++child) (*child)->visit(canvas, transform);
 }

@@ -73,6 +73,10 @@ class Node {
   // An order across the whole stage, for this node alone, which beats the tree's.
   int globalZ() const { return globalZ_; }
   void setGlobalZ(int z) { globalZ_ = z; }
+  // Whether the node's own drawing seldom changes, such as furniture, so that the canvas may keep
+  // it. Not its children's. It changes nothing that shows.
+  bool isStill() const { return still_; }
+  void setStill(bool still) { still_ = still; }
 
   // Placement. The position is where the anchor lies, from the parent's lower left corner.
   Vec2 position() const { return position_; }
@@ -181,6 +185,7 @@ class Node {
   float rotation_ = 0;
   Color color_;
   bool placedByCorner_ = false;
+  bool still_ = false;
   bool visible_ = true;
   bool paused_ = false;
   bool onStage_ = false;

@@ -133,6 +133,7 @@ void ScrollView::drawBar(Canvas& canvas, const Transform& toScreen) const {
   const Transform place{.tx = size().width - kBarMargin - kBarWidth,
                         .ty = kBarMargin + track * std::clamp(offset() / topOffset(), 0.f, 1.f)};
   canvas.setGlobalZ(globalZ());
+  canvas.setStill(isStill());
   canvas.drawPicture(*bar_, toScreen * place, kBarColor);
 }
 

@@ -8,6 +8,7 @@
 namespace wardrun {
 
 CoinMeter::CoinMeter() : Sprite("PA_TopPanel_CP_BG.png") {
+  setStill(true);
   coinBar_ = add(progressBar("PA_TopPanel_CP_ProgressFill.png").at(centre()).z(3));
   icon_ = add(sprite("PA_TopPanel_CP_CoinUPCoin.png").at(-7, 17).z(4));
   label_ = add(label("0", {.size = 25, .outline = {kBlack, 1}}).at(26, 18).anchored(0, 0.5).z(10));

@@ -60,17 +60,20 @@ Build<Label> flatText(std::string text, const LabelStyle& style, Vec2 position) 
 }  // namespace
 
 CommonPlayAreaTopPanel::CommonPlayAreaTopPanel() {
-  strip_ = add(
-      sprite("PA_TopPanel_BG.png").at(kWindowCentre.x, kWindowSize.height).anchored(0.5, 1).z(1));
+  strip_ = add(sprite("PA_TopPanel_BG.png")
+                   .at(kWindowCentre.x, kWindowSize.height)
+                   .anchored(0.5, 1)
+                   .z(1)
+                   .still());
   meter_ = strip_->add(make<CoinMeter>().at(297, 45).z(2));
 
-  strip_->add(sprite("PA_TopPanel_CustomerBGPanel.png").at(66, 53).z(2));
-  Sprite* patients = strip_->add(sprite("PA_TopPanel_CustomerBG.png").at(63, 59).z(2));
+  strip_->add(sprite("PA_TopPanel_CustomerBGPanel.png").at(66, 53).z(2).still());
+  Sprite* patients = strip_->add(sprite("PA_TopPanel_CustomerBG.png").at(63, 59).z(2).still());
   // The halves of a figure overlap by their outlines, so that they read as one text.
   servedLabel_ = patients->add(label("00/", kPatientsStyle).at(28, -9).anchored(1, 0.5));
   targetLabel_ = patients->add(label("00", kPatientsStyle).at(23, -9).anchored(0, 0.5));
 
-  Sprite* clock = strip_->add(sprite("PA_TopPanel_TimerBG.png").at(508, 56).z(2));
+  Sprite* clock = strip_->add(sprite("PA_TopPanel_TimerBG.png").at(508, 56).z(2).still());
   minutesLabel_ = clock->add(label("00:", kTimeStyle).at(42, 30).anchored(1, 0.5));
   secondsLabel_ = clock->add(label("00", kTimeStyle).at(38, 30).anchored(0, 0.5));
 }

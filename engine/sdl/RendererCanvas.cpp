@@ -64,12 +64,45 @@ int nearest(float value) {
   return static_cast<int>(std::lround(value));
 }
 
+bool same(const Transform& one, const Transform& other) {
+  return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d &&
+         one.tx == other.tx && one.ty == other.ty;
+}
+
+Rect around(const Rect& one, const Rect& other) {
+  const float left = std::min(one.x, other.x);
+  const float bottom = std::min(one.y, other.y);
+  return {left, bottom, std::max(one.right(), other.right()) - left,
+          std::max(one.top(), other.top()) - bottom};
+}
+
+// The pixels that a polygon can touch, and one more all round.
+Rect pixelBox(const Transform& toTarget, std::span<const Vec2> polygon) {
+  Vec2 low = toTarget.apply(polygon.front());
+  Vec2 high = low;
+  for (const Vec2 corner : polygon) {
+    const Vec2 at = toTarget.apply(corner);
+    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+  }
+  return {low.x - 1, low.y - 1, high.x - low.x + 2, high.y - low.y + 2};
+}
+
 }  // namespace
+
+bool RendererCanvas::Still::operator==(const Still& other) const {
+  return patch == other.patch && area == other.area && same(toWorld, other.toWorld) &&
+         color == other.color && blend == other.blend && polygon == other.polygon;
+}
 
 void RendererCanvas::beginFrame() {
   SDL_Point size{};
   SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
-  if (size.x != outputSize_.x || size.y != outputSize_.y) layers_.clear();
+  if (size.x != outputSize_.x || size.y != outputSize_.y) {
+    layers_.clear();
+    keptPicture_ = {};
+    kept_.clear();
+  }
   outputSize_ = size;
   const Vec2 pixels{size.x, size.y};
   toPixels_ = {.a = pixels.x / kScreen.width, .d = -pixels.y / kScreen.height, .ty = pixels.y};
@@ -79,6 +112,11 @@ void RendererCanvas::beginFrame() {
 }
 
 void RendererCanvas::endFrame() {
+  keepStillDrawings();
+  for (const Step& step : steps_) play(step);
+  drawRun();
+  steps_.clear();
+  corners_.clear();
   std::ranges::stable_sort(postponed_, {}, &Postponed::globalZ);
   for (const Postponed& late : postponed_) render(late.stamp, late.polygon);
   postponed_.clear();
@@ -100,6 +138,22 @@ void RendererCanvas::drawTriangles(const Texture& picture, const Transform& toWo
 }
 
 void RendererCanvas::pushClip(const Rect& worldBox) {
+  steps_.emplace_back(ClipPushed{worldBox});
+}
+
+void RendererCanvas::popClip() {
+  steps_.emplace_back(ClipPopped{});
+}
+
+void RendererCanvas::pushStencil(const Stencil& stencil) {
+  steps_.emplace_back(stencil);
+}
+
+void RendererCanvas::popStencil() {
+  steps_.emplace_back(StencilPopped{});
+}
+
+void RendererCanvas::clipTo(const Rect& worldBox) {
   const Rect box = toPixels_.apply(worldBox);
   SDL_Rect clip{nearest(box.x), nearest(box.y), nearest(box.width), nearest(box.height)};
   if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &clip, &clip)) clip = {};
@@ -107,13 +161,13 @@ void RendererCanvas::pushClip(const Rect& worldBox) {
   applyClip();
 }
 
-void RendererCanvas::popClip() {
+void RendererCanvas::unclip() {
   clips_.pop_back();
   applyClip();
 }
 
 // SDL has no stencil buffer: the content goes on a layer of its own, which the mask then trims.
-void RendererCanvas::pushStencil(const Stencil& stencil) {
+void RendererCanvas::beginStencil(const Stencil& stencil) {
   stencils_.push_back(stencil);
   if (layers_.size() < stencils_.size()) {
     layers_.push_back({makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen});
@@ -123,7 +177,7 @@ void RendererCanvas::pushStencil(const Stencil& stencil) {
   SDL_RenderClear(&renderer_);
 }
 
-void RendererCanvas::popStencil() {
+void RendererCanvas::endStencil() {
   const Stencil stencil = stencils_.back();
   const Sheet* mask =
       store_.sheet(*stencil.picture, zoomOf(stencil.toWorld), stencil.alphaThreshold);
@@ -156,11 +210,145 @@ std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& pict
 }
 
 void RendererCanvas::submit(const Stamp& stamp, std::span<const Vec2> polygon) {
+  if (polygon.size() < 3) return;  // a triangle wholly in a clear margin
   if (globalZ() > 0) {
     postponed_.push_back({globalZ(), stamp, {polygon.begin(), polygon.end()}});
   } else {
-    render(stamp, polygon);
+    steps_.emplace_back(Drawing{stamp, corners_.size(), polygon.size(), still()});
+    corners_.insert(corners_.end(), polygon.begin(), polygon.end());
   }
+}
+
+std::span<const Vec2> RendererCanvas::polygonOf(const Drawing& drawing) const {
+  return std::span(corners_).subspan(drawing.first, drawing.count);
+}
+
+RendererCanvas::Still RendererCanvas::stillOf(const Drawing& drawing) const {
+  const auto& [sheet, toWorld, color, blend] = drawing.stamp;
+  const std::span<const Vec2> polygon = polygonOf(drawing);
+  return {sheet->patch, sheet->box, toWorld, color, blend, {polygon.begin(), polygon.end()}};
+}
+
+// A still drawing may go first only if nothing drawn before it reaches its pixels. It waits for a
+// frame in which it has not changed, so that one that changes all the time is just drawn.
+void RendererCanvas::keepStillDrawings() {
+  std::vector<Rect> drawnBefore;
+  std::vector<Still> stills;
+  std::vector<Still> keep;
+  std::vector<Drawing*> kept;
+  int depth = 0;  // of clips and stencils
+  for (Step& step : steps_) {
+    if (std::holds_alternative<ClipPushed>(step)) ++depth;
+    if (std::holds_alternative<ClipPopped>(step) || std::holds_alternative<StencilPopped>(step)) {
+      --depth;
+    }
+    if (std::holds_alternative<Stencil>(step)) {
+      ++depth;
+      drawnBefore.push_back(kScreen);  // where the layer lands is known only later
+    }
+    auto* drawing = std::get_if<Drawing>(&step);
+    if (!drawing) continue;
+    const Rect box = pixelBox(toPixels_ * drawing->stamp.toWorld, polygonOf(*drawing));
+    if (drawing->still && depth == 0) {
+      Still still = stillOf(*drawing);
+      const bool unchanged = std::ranges::find(lastStill_, still) != lastStill_.end();
+      const bool uncovered = std::ranges::none_of(
+          drawnBefore, [&](const Rect& before) { return before.intersects(box); });
+      if (unchanged && uncovered) {
+        keep.push_back(still);
+        kept.push_back(drawing);
+      }
+      stills.push_back(std::move(still));
+      if (unchanged && uncovered) continue;
+    }
+    drawnBefore.push_back(box);
+  }
+  lastStill_ = std::move(stills);
+  if (keep.empty()) {
+    keptPicture_ = {};
+    kept_.clear();
+    return;
+  }
+
+  for (Drawing* drawing : kept) drawing->kept = true;
+  if (keep != kept_ || !keptPicture_.patch) {
+    if (!keptPicture_.patch) {
+      keptPicture_ = {makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen};
+    }
+    if (!keptPicture_.patch) {
+      for (Drawing* drawing : kept) drawing->kept = false;
+      return;
+    }
+    // Cleared as the screen is, so that the picture holds just what the screen would.
+    SDL_SetRenderTarget(&renderer_, keptPicture_.patch->texture.get());
+    SDL_RenderSetClipRect(&renderer_, nullptr);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
+    SDL_RenderClear(&renderer_);
+    for (const Drawing* drawing : kept) render(drawing->stamp, polygonOf(*drawing));
+    applyTarget();
+    kept_ = std::move(keep);
+  }
+  render({&keptPicture_, {}, kWhite, SDL_BLENDMODE_NONE}, cornersOf(kScreen));
+}
+
+void RendererCanvas::play(const Step& step) {
+  if (const auto* drawing = std::get_if<Drawing>(&step)) {
+    if (!drawing->kept) run_.push_back(drawing);
+    return;
+  }
+  drawRun();
+  if (const auto* clip = std::get_if<ClipPushed>(&step)) {
+    clipTo(clip->worldBox);
+  } else if (std::holds_alternative<ClipPopped>(step)) {
+    unclip();
+  } else if (const auto* stencil = std::get_if<Stencil>(&step)) {
+    beginStencil(*stencil);
+  } else {
+    endStencil();
+  }
+}
+
+// A drawing joins the last batch with its texture and blend mode, unless it would then come
+// before a drawing that it reaches.
+void RendererCanvas::drawRun() {
+  struct Batch {
+    const SDL_Texture* texture;
+    SDL_BlendMode blend;
+    Rect bounds;
+    std::vector<const Drawing*> drawings;
+    std::vector<Rect> boxes;
+  };
+  constexpr std::size_t kMostBatchesPassed = 16;
+  std::vector<Batch> batches;
+  for (const Drawing* drawing : run_) {
+    const SDL_Texture* texture = drawing->stamp.sheet->patch->texture.get();
+    const Rect box = pixelBox(toPixels_ * drawing->stamp.toWorld, polygonOf(*drawing));
+    const auto reaches = [&](const Batch& batch) {
+      return batch.bounds.intersects(box) &&
+             std::ranges::any_of(batch.boxes,
+                                 [&](const Rect& other) { return other.intersects(box); });
+    };
+    auto joined = batches.rbegin();
+    for (std::size_t passed = 0; joined != batches.rend() && passed < kMostBatchesPassed;
+         ++joined, ++passed) {
+      if ((joined->texture == texture && joined->blend == drawing->stamp.blend) ||
+          reaches(*joined)) {
+        break;
+      }
+    }
+    if (joined == batches.rend() || joined->texture != texture ||
+        joined->blend != drawing->stamp.blend) {
+      batches.push_back({texture, drawing->stamp.blend, box, {}, {}});
+      joined = batches.rbegin();
+    }
+    joined->bounds = around(joined->bounds, box);
+    joined->drawings.push_back(drawing);
+    joined->boxes.push_back(box);
+  }
+  for (const Batch& batch : batches) {
+    for (const Drawing* drawing : batch.drawings) render(drawing->stamp, polygonOf(*drawing));
+  }
+  run_.clear();
 }
 
 // SDL joins successive calls with one texture and blend mode into one batch.

@@ -1,6 +1,9 @@
 // The canvas over an SDL renderer, which must have target textures and custom blend modes.
+// A frame is noted as it is drawn and put on the target when it ends. Still drawings that nothing
+// drawn before them reaches go first, in a kept picture that is drawn again only when they change.
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "engine/Canvas.h"
@@ -39,12 +42,51 @@ class RendererCanvas final : public Canvas {
     std::vector<Vec2> polygon;
   };
 
+  // The steps of a frame. A drawing's polygon is a run of `corners_`.
+  struct Drawing {
+    Stamp stamp;
+    std::size_t first;
+    std::size_t count;
+    bool still;
+    bool kept = false;  // shows through the kept picture
+  };
+  struct ClipPushed {
+    Rect worldBox;
+  };
+  struct ClipPopped {};
+  struct StencilPopped {};
+  using Step = std::variant<Drawing, ClipPushed, ClipPopped, Stencil, StencilPopped>;
+
+  // What a still drawing put on the target, to tell whether it changed.
+  struct Still {
+    std::shared_ptr<Patch> patch;  // held, so that no other pixels come to have its address
+    Rect area;
+    Transform toWorld;
+    Color color;
+    SDL_BlendMode blend;
+    std::vector<Vec2> polygon;
+
+    bool operator==(const Still& other) const;
+  };
+
   float zoomOf(const Transform& toWorld) const;
   // Nothing if nothing would show.
   std::optional<Stamp> stampOf(const Texture& picture, const Transform& toWorld, Color color);
   // The polygon is convex and lies in the sheet's box.
   void submit(const Stamp& stamp, std::span<const Vec2> polygon);
   void render(const Stamp& stamp, std::span<const Vec2> polygon);
+  std::span<const Vec2> polygonOf(const Drawing& drawing) const;
+  Still stillOf(const Drawing& drawing) const;
+  // Marks the drawings that the kept picture can show, and redraws it if they changed.
+  void keepStillDrawings();
+  void play(const Step& step);
+  // Draws the drawings noted since the last change of clip or target, with fewer changes of
+  // texture.
+  void drawRun();
+  void clipTo(const Rect& worldBox);
+  void unclip();
+  void beginStencil(const Stencil& stencil);
+  void endStencil();
   void applyTarget();
   void applyClip();
 
@@ -56,6 +98,12 @@ class RendererCanvas final : public Canvas {
   std::vector<Stencil> stencils_;
   std::vector<Sheet> layers_;  // what is drawn under the stencil of the same index
   std::vector<Postponed> postponed_;
+  std::vector<Step> steps_;
+  std::vector<Vec2> corners_;
+  std::vector<const Drawing*> run_;
+  Sheet keptPicture_;
+  std::vector<Still> kept_;           // what the kept picture shows
+  std::vector<Still> lastStill_;      // the still drawings of the frame before
   std::vector<SDL_Vertex> vertices_;  // kept for its capacity
 };
 

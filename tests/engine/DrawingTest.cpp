@@ -168,6 +168,49 @@ TEST_F(Drawing, GlobalZBeatsTheTreeForThatNodeAlone) {
               ElementsAre(kRed, kGreen, kBlue));
 }
 
+// The small squares share a page, and the large one has a texture of its own.
+TEST_F(Drawing, DrawsPicturesOfOnePageTogetherOnlyWhereThatShowsNothing) {
+  scene().add(sprite(square(kRed)).at(100, 100));
+  scene().add(sprite(square(kGreen, 400)).at(350, 350));
+  scene().add(sprite(square(kBlue)).at(200, 200));
+  scene().add(sprite(square(kWhite)).at(700, 100));
+  draw();
+
+  EXPECT_THAT((std::array{at(100, 100), at(175, 175), at(300, 300), at(700, 100)}),
+              ElementsAre(kRed, kBlue, kGreen, kWhite));
+}
+
+// A still picture may be kept in a picture of its own from its second frame on.
+TEST_F(Drawing, ShowsStillPicturesAsTheyAreNowAndInTheirOrder) {
+  Sprite* under = scene().add(sprite(square(kRed)).at(200, 200).still());
+  Sprite* moving = scene().add(sprite(square(kGreen)).at(260, 200));
+  scene().add(sprite(square(kBlue)).at(320, 200).still());
+  Sprite* changing = scene().add(sprite(square(kWhite)).at(700, 200).still());
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] {
+        moving->setPosition({140, 200});
+      },
+      [&] { changing->setTint(kBlue); },
+      [&] { under->setVisible(false); },
+  };
+  const std::array<Color, 5> expected[] = {
+      {kRed, kGreen, kBlue, kBlue, kWhite},
+      {kGreen, kRed, kBlue, kBlue, kWhite},
+      {kGreen, kRed, kBlue, kBlue, kBlue},
+      {kGreen, kBlack, kBlue, kBlue, kBlue},
+  };
+  for (std::size_t stage = 0; stage < std::size(changes); ++stage) {
+    changes[stage]();
+    for (int frame = 0; frame < 3; ++frame) {
+      draw();
+      EXPECT_EQ((std::array{at(170, 200), at(230, 200), at(290, 200), at(340, 200), at(700, 200)}),
+                expected[stage])
+          << "stage " << stage << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(Drawing, ClipsToNestedBoxes) {
   scene().add(make<Painter>([white = texture(square(kWhite))](Canvas& canvas) {
     const auto flood = [&](Color color) { canvas.drawPicture(*white, {.a = 12, .d = 12}, color); };

@@ -32,8 +32,8 @@ Floor::Floor(const FloorPlan& plan)
     : Screen("wardrun : " + std::string(plan.name), Touches::kShared),
       plan_(plan),
       graph_(loadGraph(plan.map)),
-      pauseButton_(
-          add(sprite("CommonPuase.png").at(plan.pauseButton.position).z(plan.pauseButton.z))),
+      pauseButton_(add(
+          sprite("CommonPuase.png").at(plan.pauseButton.position).z(plan.pauseButton.z).still())),
       doctor_(addCharacter(Character::kDoctorKind, {}, kDoctorTag, plan.doctorHome)) {
   doctor_->setCharacterAT(plan.cashier.kind);
   for (int activity = kFirstActivity; activity <= kLastActivity; ++activity) {

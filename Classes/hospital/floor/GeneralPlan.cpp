@@ -6,24 +6,27 @@ namespace general {
 namespace {
 
 void furnishBed(Node& /*floor*/, Station& bed) {
-  bed.add(sprite("GH_Bed_Shadow_1.png").at(114, -4).anchored(kFoot).z(-2));
+  bed.add(sprite("GH_Bed_Shadow_1.png").at(114, -4).anchored(kFoot).z(-2).still());
   const Vec2 drip = bed.isFlippedX() ? Vec2{194, 41} : Vec2{57, 39};
-  bed.add(sprite("GH_Bed_Bottle_1.png").at(drip).anchored(kFoot).z(-1));
+  bed.add(sprite("GH_Bed_Bottle_1.png").at(drip).anchored(kFoot).z(-1).still());
 }
 
 void furnishPinkChair(Node& floor, Station& chair) {
-  chair.add(sprite("PinkChair_Shadow_1.png").at(47, -20).anchored(kFoot).z(-1));
+  chair.add(sprite("PinkChair_Shadow_1.png").at(47, -20).anchored(kFoot).z(-1).still());
   if (!chair.isVisible()) return;
-  floor.add(
-      sprite("PinkChair_Table_1.png").at(chair.position() + Vec2{59, 7}).anchored(kFoot).z(50));
+  floor.add(sprite("PinkChair_Table_1.png")
+                .at(chair.position() + Vec2{59, 7})
+                .anchored(kFoot)
+                .z(50)
+                .still());
 }
 
 void furnishYellowChair(Node& floor, Station& chair) {
-  chair.add(sprite("GH_YellowChair_Shadow_1.png").at(30, 1).anchored(kFoot).z(-1));
-  floor.add(sprite("GH_YellowChair_Table.png").at(1002, 427).z(28))
-      ->add(sprite("GH_YellowChair_Table_Shadow.png").at(32, 12).z(-1));
-  floor.add(sprite("GH_YellowChair_Microscope.png").at(998, 446).anchored(kFoot).z(29))
-      ->add(sprite("GH_YellowChair_Microscope_Shadow.png").at(37, 0).anchored(kFoot).z(-1));
+  chair.add(sprite("GH_YellowChair_Shadow_1.png").at(30, 1).anchored(kFoot).z(-1).still());
+  floor.add(sprite("GH_YellowChair_Table.png").at(1002, 427).z(28).still())
+      ->add(sprite("GH_YellowChair_Table_Shadow.png").at(32, 12).z(-1).still());
+  floor.add(sprite("GH_YellowChair_Microscope.png").at(998, 446).anchored(kFoot).z(29).still())
+      ->add(sprite("GH_YellowChair_Microscope_Shadow.png").at(37, 0).anchored(kFoot).z(-1).still());
 }
 
 Vec2 seatOffset(int kind, int index, int patientType) {

@@ -30,10 +30,10 @@ void Room::furnish(Node& floor) {
   Build<Sprite> dial = sprite("DoorActivityProgressBack.png").hidden();
   progressBar_ = dial->add(progressRadial("DoorActivityProgressFill.png", 100).at(dial->centre()));
   if (plan_.style == RoomPlan::kCabin) {
-    door_ = add(sprite(numbered(plan_.openDoor, level_)).at(centre() - Vec2{0, 10}).z(37));
+    door_ = add(sprite(numbered(plan_.openDoor, level_)).at(centre() - Vec2{0, 10}).z(37).still());
     progressBack_ = door_->add(std::move(dial).at(door_->centre()).z(1));
   } else {
-    add(sprite(numbered(plan_.backing, index())).at(centre() + Vec2{0, 10}).z(-1));
+    add(sprite(numbered(plan_.backing, index())).at(centre() + Vec2{0, 10}).z(-1).still());
     progressBack_ = floor.add(std::move(dial).at(position() + Vec2{0, 150}).z(47));
     progressBar_->setScale(-1, 1);
   }

@@ -12,7 +12,7 @@ constexpr LabelStyle kBoardStyle{
     .size = 50, .color = {0, 255, 0}, .box = {80, 50}, .outline = {kBlack, 2}};
 
 void addWallClock(Node& floor, Placement place) {
-  Sprite* face = floor.add(sprite("DoorActivityWatch.png").at(place.position).z(place.z));
+  Sprite* face = floor.add(sprite("DoorActivityWatch.png").at(place.position).z(place.z).still());
   const auto addHand = [face](std::string_view picture, int degrees, ActionPtr turn) {
     face->add(sprite(picture).at(face->centre()).anchored(kFoot).rotated(degrees).z(1))
         ->run(forever(std::move(turn)));
@@ -21,7 +21,7 @@ void addWallClock(Node& floor, Placement place) {
   addHand("DoorActivitySecondkato.png", now.tm_hour * 30, rotateBy(3600, 30));
   addHand("DoorActivityMinutekato.png", now.tm_min * 6, rotateBy(60, 6));
   addHand("DoorActivitySeckato.png", now.tm_sec * 6, rotateBy(1, 6));
-  face->add(sprite("DoorActivityWatchCenter.png").at(face->centre()).z(1));
+  face->add(sprite("DoorActivityWatchCenter.png").at(face->centre()).z(1).still());
 }
 
 }  // namespace
@@ -31,11 +31,12 @@ Build<Sprite> decorSprite(const Decor& decor) {
       .at(decor.position)
       .anchored(decor.anchor)
       .scaled(decor.scale)
-      .z(decor.z);
+      .z(decor.z)
+      .still();
 }
 
 Scenery::Scenery(Node& floor, const FloorPlan& plan) : boardPlan_(plan.board) {
-  floor.add(sprite(plan.background).at(kWindowCentre));
+  floor.add(sprite(plan.background).at(kWindowCentre).still());
   for (const Decor& decor : plan.decor) floor.add(decorSprite(decor));
   if (plan.xrayImage) xrayImage_ = floor.add(decorSprite(*plan.xrayImage).hidden());
   addWallClock(floor, plan.clock);

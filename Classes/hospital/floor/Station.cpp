@@ -13,6 +13,7 @@ Station::Station(std::string_view picture, const StationGroup& group, int index,
   setZ(spot().z);
   setFlippedX(spot().mirrored);
   setVisible(level > 0);
+  setStill(true);
 }
 
 void Station::furnish(Node& floor) {

@@ -28,7 +28,8 @@ void addEmptySpace(Floor& floor, const StationGroup& group, const StationSpot& s
   floor.add(sprite(picture)
                 .at(spot.position + offset)
                 .anchored(kFoot)
-                .z(z == StationGroup::kOwnZ ? spot.z : z));
+                .z(z == StationGroup::kOwnZ ? spot.z : z)
+                .still());
 }
 
 template <class Predicate>

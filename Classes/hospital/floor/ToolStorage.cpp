@@ -32,13 +32,14 @@ ToolStorage::ToolStorage(Floor& floor) : floor_(floor) {
   const HospitalData& hospital = floor.plan().data;
   const Color tint = needsNoTools() ? kUnusedTint : kWhite;
   const int z = plan.panel.z + 1;
-  panel_ = floor.add(sprite("GH_StoragePanel_BG.png").at(plan.panel.position).z(plan.panel.z));
+  panel_ =
+      floor.add(sprite("GH_StoragePanel_BG.png").at(plan.panel.position).z(plan.panel.z).still());
   for (int index = 0; index < kStorageSlots; ++index) {
     const Vec2 cell{index % kSlotsPerRow, index / kSlotsPerRow};
     const Vec2 at = plan.firstSlot + Vec2{cell.x * kSlotSpacing.x, cell.y * kSlotSpacing.y};
     Slot& slot = slots_[index];
-    slot.back = floor.add(sprite("GH_StoragePanelThumb_1.png").at(at).tinted(tint).z(z));
-    slot.frame = floor.add(sprite("GH_StoragePanelThumb_2.png").at(at).tinted(tint).z(z));
+    slot.back = floor.add(sprite("GH_StoragePanelThumb_1.png").at(at).tinted(tint).z(z).still());
+    slot.frame = floor.add(sprite("GH_StoragePanelThumb_2.png").at(at).tinted(tint).z(z).still());
     slot.picture = slot.frame->add(sprite().at(slot.frame->centre().x, 5).anchored(kFoot).hidden());
     slot.frame->setVisible(hospital.getIsStorageUnlock(index));
     if (!slot.frame->isVisible()) continue;
