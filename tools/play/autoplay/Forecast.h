@@ -11,6 +11,8 @@ namespace wardrun {
 // and the tools follow from that.
 using Agenda = std::vector<int>;
 inline constexpr int kTakePayments = -1;
+// Jobs are queued no further ahead than this, so that plans can still change.
+inline constexpr double kLongestBacklog = 1.5;
 
 struct Errand {
   enum Kind { kFetch, kTreat, kPay };
