@@ -18,7 +18,6 @@ constexpr std::size_t kToolsAhead = 5;
 
 constexpr float kRaise = 10;
 constexpr double kQuickSeconds = 9;
-constexpr double kPressSeconds = 1;
 constexpr double kSecondsPerPayment = 0.5;
 
 // The costs, in coins. A patient should have `safeSlack` seconds to spare,

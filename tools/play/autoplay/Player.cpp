@@ -20,7 +20,6 @@ constexpr int kTriesPerSearch = 400;
 constexpr int kBoosterCrowd = 4;
 // Patience that lasts less than this is in danger: the floor takes no taps during a mini-game.
 constexpr double kRescueSeconds = 4.5;
-constexpr double kPressSeconds = 1;
 
 Rect boxOf(const Node& node) {
   const auto* character = dynamic_cast<const Character*>(&node);
