@@ -18,16 +18,16 @@ constexpr std::size_t kToolsAhead = 5;
 
 constexpr float kRaise = 10;
 constexpr double kQuickSeconds = 9;
-constexpr double kPressSeconds = 1;
 constexpr double kSecondsPerPayment = 0.5;
 
-// The costs, in coins. A patient should have some seconds to spare, as no forecast is exact.
-constexpr double kSafeSlack = 7;
+// The costs, in coins. A patient should have `safeSlack` seconds to spare,
 constexpr double kDrift = 0.1;            // and that much more for each second ahead
 constexpr double kCostOfTightness = 0.5;  // a second squared
 constexpr double kCostOfTime = 0.3;       // a second
 constexpr double kCostOfDeadlock = 1000;
 constexpr float kPatienceMargin = 1.5;
+// Less patience than this, where a patient could walk out, counts as losing them.
+constexpr double kLastSeconds = 1;
 
 float patienceAt(const Case& patient, double time) {
   return std::clamp<float>((patient.goneAt - time) * patient.percentPerSecond, 0, kFullPatience);
@@ -125,7 +125,10 @@ void Forecast::serve(Case& patient) {
       tool != kNoTool && tool == ward_.flyingTool ? ward_.landsAt - walk + kHandOver : 0;
   note({Errand::kTreat, patient.seat, patient.number, setOutAt});
   const bool tapIsBlocked = patient.idleAt > ward_.gameFrom && patient.idleAt < ward_.gameUntil;
-  const double calledAt = (tapIsBlocked ? ward_.gameUntil : patient.idleAt) + kTap;
+  const double calledAt = std::max((tapIsBlocked ? ward_.gameUntil : patient.idleAt) + kTap,
+                                   ward_.doctorFreeAt - kLongestBacklog);
+  // Until the doctor is called, a patient may walk out.
+  if (patient.goneAt - calledAt < kLastSeconds) score_ -= facts_.costOfLoss;
   ward_.doctorFreeAt = std::max({ward_.doctorFreeAt, calledAt, setOutAt});
   treat(patient);
 }
@@ -293,8 +296,10 @@ void Forecast::walkDoctorTo(Vec2 place) {
 }
 
 void Forecast::weighSlack(const Case& patient, double at) {
-  const double shortfall = std::max(kSafeSlack + kDrift * at - (patient.goneAt - at), 0.0);
+  const double slack = patient.goneAt - at;
+  const double shortfall = std::max(facts_.safeSlack + kDrift * at - slack, 0.0);
   score_ -= kCostOfTightness * shortfall * shortfall;
+  if (slack < kLastSeconds) score_ -= facts_.costOfLoss;
 }
 
 void Forecast::note(const Errand& errand) {

@@ -11,6 +11,10 @@ namespace wardrun {
 // and the tools follow from that.
 using Agenda = std::vector<int>;
 inline constexpr int kTakePayments = -1;
+// Jobs are queued no further ahead than this, so that plans can still change.
+inline constexpr double kLongestBacklog = 1.5;
+// From the doctor's arrival at the computer to the first payment.
+inline constexpr double kPressSeconds = 1;
 
 struct Errand {
   enum Kind { kFetch, kTreat, kPay };

@@ -14,6 +14,7 @@ namespace wardrun {
 namespace {
 
 constexpr int kPatientsAhead = 9;
+constexpr double kCostOfLostLevel = 500;
 
 // About how long the solver takes.
 double secondsToSolve(MiniGameId game) {
@@ -29,13 +30,21 @@ double secondsToSolve(MiniGameId game) {
   }
 }
 
+// Found by trial. Surgery earns five coins a treatment whatever it is, and pays only those above
+// half their patience in full, so that caution costs more there than it saves.
+double safeSlackIn(int hospital) {
+  return hospital == kSurgery ? 2 : 7;
+}
+
 WardFacts learnFacts(Floor& floor) {
   const FloorPlan& plan = floor.plan();
   WardFacts facts{.plan = plan,
                   .walks = WalkTimes(floor.graph()),
                   .entryInterval = floor.patients().entryInterval(),
                   .pickUpSeconds = getToolPickSpeedOfDoctor(),
-                  .storageSlots = floor.storage().capacity()};
+                  .storageSlots = floor.storage().capacity(),
+                  .safeSlack = safeSlackIn(plan.data.table().id),
+                  .costOfLoss = LevelGoalSelected == kGoalLoseNoPatient ? kCostOfLostLevel : 0};
   for (int kind = 0; kind < kFirstActivity; ++kind) facts.steps[kind].stationKind = kind;
   for (const Treatment& treatment : plan.treatments) {
     const bool isGame = treatment.work == Work::kMiniGame;
@@ -92,6 +101,11 @@ void Observer::watch() {
     notes.seenAt = now;
     notes.wasWalking = patient->isWalking();
   }
+}
+
+double Observer::secondsLeft(const Character& patient) const {
+  const auto notes = notes_.find(patient.tag());
+  return notes == notes_.end() ? kNever : notes->second.patience / notes->second.percentPerSecond;
 }
 
 Ward Observer::look() {

@@ -20,6 +20,8 @@ class Observer {
 
   WardFacts& facts() { return facts_; }
   void watch();
+  // Until the patient's patience runs out, as far as it has been seen to fall.
+  double secondsLeft(const Character& patient) const;
   // The ward as it will be once all that is under way or queued has been done.
   Ward look();
 

@@ -17,9 +17,9 @@ constexpr int kTicksPerTurn = kTicksPerSecond / 4;
 constexpr double kTurnSeconds = 0.25;
 constexpr int kTurnsPerSearch = 6;
 constexpr int kTriesPerSearch = 400;
-// Jobs are queued no further ahead than this, so that plans can still change.
-constexpr double kLongestBacklog = 1.5;
 constexpr int kBoosterCrowd = 4;
+// Patience that lasts less than this is in danger: the floor takes no taps during a mini-game.
+constexpr double kRescueSeconds = 4.5;
 
 Rect boxOf(const Node& node) {
   const auto* character = dynamic_cast<const Character*>(&node);
@@ -58,6 +58,7 @@ void Player::work() {
   if (floor_.patients().all().empty()) return;
   if (useBooster()) return;
   const Ward ward = observer_.look();
+  if (rescue(ward)) return;
   const Forecast& forecast =
       planner_.plan(ward, turns_++ % kTurnsPerSearch == 0 ? kTriesPerSearch : 0);
   const std::optional<Errand>& errand = forecast.firstErrand();
@@ -107,6 +108,38 @@ bool Player::useBooster() {
   return floor_.booster().isAvailable() &&
          std::ranges::count_if(floor_.patients().all(), needsCare) >= kBoosterCrowd &&
          tap(floor_.booster().button());
+}
+
+// Where losing anybody loses the level, whoever is about to walk out is attended to out of turn.
+// Nobody walks out of a station to which the doctor has been called, and the counter is left by
+// paying.
+bool Player::rescue(const Ward& ward) {
+  if (observer_.facts().costOfLoss == 0) return false;
+  const auto inDanger = [&](const Character& patient, double within) {
+    return !patient.isWalking() && observer_.secondsLeft(patient) < within;
+  };
+  for (const Station* station : floor_.stations().all()) {
+    const Character* patient = station->customer();
+    const Treatment* due = floor_.treatments().dueAt(*station);
+    if (!patient || !due || station->isDoctorCalled() || !station->takesTaps()) continue;
+    const int tool = observer_.facts().steps[due->activity].tool;
+    const auto& items = floor_.storage().items();
+    const bool hasTool =
+        tool == kNoTool || std::ranges::count(items, tool, &ToolStorage::Item::tool) > 0;
+    if (hasTool && inDanger(*patient, kRescueSeconds) && tap(*station)) return true;
+  }
+  const Cashier& cashier = floor_.cashier();
+  if (cashier.isInUse()) return false;
+  const double payingIn = ward.doctorFreeAt + kPressSeconds +
+                          observer_.facts().walks.seconds(ward.doctor, floor_.plan().doctorHome);
+  for (const Character* patient : floor_.patients().all()) {
+    if (cashier.isWaiting(*patient) && inDanger(*patient, payingIn + kRescueSeconds) &&
+        tap(cashier.computer())) {
+      planner_.notePaymentsTaken();
+      return true;
+    }
+  }
+  return false;
 }
 
 // For when the storage is full of tools for patients who have left.

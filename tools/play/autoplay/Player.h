@@ -25,6 +25,7 @@ class Player {
   bool run(const Errand& errand, const Ward& ward);
   bool send(const Transfer& transfer);
   bool useBooster();
+  bool rescue(const Ward& ward);
   bool makeRoomInStorage();
   bool tap(const Node& target);
 

@@ -32,6 +32,10 @@ struct WardFacts {
   double entryInterval;
   double pickUpSeconds;
   int storageSlots;
+  // The seconds of patience that a patient should have to spare, as no forecast is exact.
+  double safeSlack;
+  // In coins: what a patient who runs out of patience costs, over what the slack already says.
+  double costOfLoss = 0;
 };
 
 struct Seat {
