@@ -43,7 +43,8 @@ std::shared_ptr<Texture> load(std::string_view name) {
     reportBadResource(name, "its size is not that of a picture");
     return std::make_shared<Texture>();
   }
-  return std::make_shared<Texture>(size, [name = std::string(name)] { return readPng(name); });
+  return std::make_shared<Texture>(
+      size, [name = std::string(name)](int halvings) { return readPng(name, halvings); });
 }
 
 }  // namespace
