@@ -59,4 +59,8 @@ void clearTextureCache() {
   cache.clear();
 }
 
+void releaseUnusedTextures() {
+  std::erase_if(cache, [](const auto& named) { return named.second.use_count() == 1; });
+}
+
 }  // namespace wardrun

@@ -43,5 +43,7 @@ std::shared_ptr<Texture> texture(std::string_view name);
 
 // Textures that are in use stay valid.
 void clearTextureCache();
+// Forgets the textures that only the cache holds, so that their pixels can go.
+void releaseUnusedTextures();
 
 }  // namespace wardrun
