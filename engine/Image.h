@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -45,6 +46,14 @@ void halveRows(std::span<const Color> upper, std::span<const Color> lower, std::
 
 // Decodes a PNG resource, halved `halvings` times. A bad one is reported and gives an empty image.
 Image readPng(std::string_view name, int halvings = 0);
+
+// The pixels of a PNG file, or what is wrong with it. This reports nothing, so it may run on any
+// thread.
+struct DecodedPng {
+  Image image;
+  std::string trouble;
+};
+DecodedPng decodePng(const std::string& path, int halvings = 0);
 
 // Writes the bytes as they are. A failure is logged.
 bool writePng(const Image& image, std::string_view path);

@@ -41,6 +41,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
 // does a missing or malformed file, which is reported.
 std::shared_ptr<Texture> texture(std::string_view name);
 
+// Starts decoding the PNG resource `name` on a thread of its own, so that the first frame to show
+// it waits less. That frame takes the pixels, and later ones decode them anew.
+void decodeAhead(std::string_view name);
+
 // Textures that are in use stay valid.
 void clearTextureCache();
 // Forgets the textures that only the cache holds, so that their pixels can go.

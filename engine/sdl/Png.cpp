@@ -136,18 +136,21 @@ bool readHalved(PngReader& png, Image& half) {
 
 }  // namespace
 
-Image readPng(std::string_view name, int halvings) {
-  PngReader png(resourcePath(name));
+DecodedPng decodePng(const std::string& path, int halvings) {
+  PngReader png(path);
   const bool halvesAsItReads = halvings > 0 && !png.isInterlaced();
   const int shift = halvesAsItReads ? 1 : 0;
   Image image((png.width() + shift) >> shift, (png.height() + shift) >> shift);
   const bool read = halvesAsItReads ? readHalved(png, image) : png.readAll(image);
-  if (!read) {
-    reportBadResource(name, png.trouble());
-    return {};
-  }
+  if (!read) return {{}, png.trouble()};
   if (!halvesAsItReads) premultiply(image.pixels);
-  return halved(std::move(image), halvings - shift);
+  return {halved(std::move(image), halvings - shift), {}};
+}
+
+Image readPng(std::string_view name, int halvings) {
+  DecodedPng png = decodePng(resourcePath(name), halvings);
+  if (!png.trouble.empty()) reportBadResource(name, png.trouble);
+  return std::move(png.image);
 }
 
 bool writePng(const Image& image, std::string_view path) {
