@@ -28,7 +28,7 @@ void Director::tick() {
   input_.setHeld(isChangingScene());
   retired_.clear();
   // A scene that has gone may have been the last to show some pictures.
-  if (std::exchange(hasLeftScene_, false)) releaseUnusedTextures();
+  if (std::exchange(hasLeftScene_, false)) clearTextureCache();
 }
 
 void Director::replaceScene(Build<Scene> scene, std::optional<Build<Transition>> transition) {

@@ -76,10 +76,6 @@ std::shared_ptr<Texture> texture(std::string_view name) {
 }
 
 void clearTextureCache() {
-  cache.clear();
-}
-
-void releaseUnusedTextures() {
   std::erase_if(cache, [](const auto& named) { return named.second.use_count() == 1; });
 }
 

@@ -45,9 +45,8 @@ std::shared_ptr<Texture> texture(std::string_view name);
 // it waits less. That frame takes the pixels, and later ones decode them anew.
 void decodeAhead(std::string_view name);
 
-// Textures that are in use stay valid.
+// Forgets the textures that only the cache holds, so that their pixels can go. Those in use stay,
+// and are found again by name rather than made twice.
 void clearTextureCache();
-// Forgets the textures that only the cache holds, so that their pixels can go.
-void releaseUnusedTextures();
 
 }  // namespace wardrun

@@ -61,7 +61,7 @@ TEST_F(Scenes, ASecondReplacementDuringAFadeLeavesOnlyTheLastScene) {
   EXPECT_TRUE(last->isVisible());
 }
 
-TEST_F(Scenes, LetGoOfThePicturesThatOnlyTheSceneAndTheFadeThatHaveGoneShowed) {
+TEST_F(Scenes, LetGoOfThePicturesThatOnlyTheSceneThatHasGoneShowed) {
   scene().add(sprite("Splash.png"));
   scene().add(sprite("Icon.png"));
   const std::weak_ptr<Texture> left = texture("Splash.png");
@@ -76,8 +76,8 @@ TEST_F(Scenes, LetGoOfThePicturesThatOnlyTheSceneAndTheFadeThatHaveGoneShowed) {
 
   wait(0.5);
   EXPECT_TRUE(left.expired());
-  EXPECT_TRUE(iris.expired());
   EXPECT_EQ(kept.lock(), texture("Icon.png"));
+  EXPECT_EQ(iris.lock(), texture("RoundFade.png")) << "every change of scene shows it";
 }
 
 TEST_F(Scenes, ALoopedSoundEndsWithItsActionHoweverThatEnds) {
