@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/Texture.h"
+
 namespace wardrun {
 
 Director::Director() {
@@ -25,6 +27,8 @@ void Director::tick() {
   if (outgoing_ && !transition_) endTransition();
   input_.setHeld(isChangingScene());
   retired_.clear();
+  // A scene that has gone may have been the last to show some pictures.
+  if (std::exchange(hasLeftScene_, false)) clearTextureCache();
 }
 
 void Director::replaceScene(Build<Scene> scene, std::optional<Build<Transition>> transition) {
@@ -61,7 +65,10 @@ void Director::beginNextScene() {
 
 void Director::endTransition() {
   if (transition_) transition_->removeFromParent();
-  if (outgoing_) std::exchange(outgoing_, nullptr)->removeFromParent();
+  if (outgoing_) {
+    std::exchange(outgoing_, nullptr)->removeFromParent();
+    hasLeftScene_ = true;
+  }
   if (running_) running_->setVisible(true);
 }
 

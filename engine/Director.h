@@ -71,6 +71,7 @@ class Director : public Current<Director> {
   std::int64_t tickCount_ = 0;
   bool paused_ = false;
   bool quitRequested_ = false;
+  bool hasLeftScene_ = false;
 };
 
 inline Director& director() {

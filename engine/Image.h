@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -37,8 +39,21 @@ constexpr Color premultiplied(Color color) {
           color.a};
 }
 
-// Decodes a PNG resource. A bad one is reported and gives an empty image.
-Image readPng(std::string_view name);
+// Each pixel the mean of a square of four, `times` over. An odd last row or column is repeated.
+Image halved(Image image, int times = 1);
+// One row of that, from two of twice the width. For an odd last row both are the same.
+void halveRows(std::span<const Color> upper, std::span<const Color> lower, std::span<Color> half);
+
+// Decodes a PNG resource, halved `halvings` times. A bad one is reported and gives an empty image.
+Image readPng(std::string_view name, int halvings = 0);
+
+// The pixels of a PNG file, or what is wrong with it. This reports nothing, so it may run on any
+// thread.
+struct DecodedPng {
+  Image image;
+  std::string trouble;
+};
+DecodedPng decodePng(const std::string& path, int halvings = 0);
 
 // Writes the bytes as they are. A failure is logged.
 bool writePng(const Image& image, std::string_view path);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <map>
 #include <string>
 
@@ -43,10 +44,30 @@ std::shared_ptr<Texture> load(std::string_view name) {
     reportBadResource(name, "its size is not that of a picture");
     return std::make_shared<Texture>();
   }
-  return std::make_shared<Texture>(size, [name = std::string(name)] { return readPng(name); });
+  return std::make_shared<Texture>(
+      size, [name = std::string(name)](int halvings) { return readPng(name, halvings); });
+}
+
+// Takes the pixels from another thread the first time.
+Texture::PixelMaker decodedAhead(const std::string& name) {
+  auto decoding = std::make_shared<std::future<DecodedPng>>(
+      std::async(std::launch::async, [path = resourcePath(name)] { return decodePng(path); }));
+  return [name, decoding](int halvings) {
+    if (!decoding->valid()) return readPng(name, halvings);
+    DecodedPng png = decoding->get();
+    if (!png.trouble.empty()) reportBadResource(name, png.trouble);
+    return halved(std::move(png.image), halvings);
+  };
 }
 
 }  // namespace
+
+void decodeAhead(std::string_view name) {
+  const std::shared_ptr<Texture> named = texture(name);
+  if (named->empty()) return;
+  cache.insert_or_assign(std::string(name),
+                         std::make_shared<Texture>(named->size(), decodedAhead(std::string(name))));
+}
 
 std::shared_ptr<Texture> texture(std::string_view name) {
   auto found = cache.find(name);
@@ -55,7 +76,7 @@ std::shared_ptr<Texture> texture(std::string_view name) {
 }
 
 void clearTextureCache() {
-  cache.clear();
+  std::erase_if(cache, [](const auto& named) { return named.second.use_count() == 1; });
 }
 
 }  // namespace wardrun

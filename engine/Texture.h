@@ -17,25 +17,36 @@ inline constexpr int kPixelsPerUnit = 2;
 // Never changes, and is always owned by a shared pointer.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
+  // Makes the pixels halved so many times, which may take less than halving them after.
+  using PixelMaker = std::function<Image(int halvings)>;
+
   Texture() = default;
-  Texture(Size size, std::function<Image()> makePixels)
-      : size_(size), makePixels_(std::move(makePixels)) {}
+  Texture(Size size, PixelMaker makePixels) : size_(size), makePixels_(std::move(makePixels)) {}
+  Texture(Size size, std::function<Image()> makeFinestPixels)
+      : Texture(size, [make = std::move(makeFinestPixels)](int halvings) {
+          return halved(make(), halvings);
+        }) {}
 
   // In design units.
   Size size() const { return size_; }
   bool empty() const { return size_.width <= 0 || size_.height <= 0; }
-  Image makePixels() const { return makePixels_(); }
+  Image makePixels(int halvings = 0) const { return makePixels_(halvings); }
 
  private:
   Size size_;
-  std::function<Image()> makePixels_;
+  PixelMaker makePixels_;
 };
 
 // The PNG resource called `name`, cached. Never null: an empty name gives an empty texture, and so
 // does a missing or malformed file, which is reported.
 std::shared_ptr<Texture> texture(std::string_view name);
 
-// Textures that are in use stay valid.
+// Starts decoding the PNG resource `name` on a thread of its own, so that the first frame to show
+// it waits less. That frame takes the pixels, and later ones decode them anew.
+void decodeAhead(std::string_view name);
+
+// Forgets the textures that only the cache holds, so that their pixels can go. Those in use stay,
+// and are found again by name rather than made twice.
 void clearTextureCache();
 
 }  // namespace wardrun

@@ -8,15 +8,21 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Store.h"
+#include "engine/Texture.h"
 #include "engine/Window.h"
+#include "frame/SplashScreen.h"
 #include "menus/Game.h"
 #include "platform/DesktopHost.h"
+#include "platform/Heap.h"
 #include "platform/MainLoop.h"
 
 namespace wardrun {
 namespace {
 
 int play(const std::string& saveFolder) {
+  keepHeapSmall();
+  // Opening the window takes longer than decoding the splash, so the two go on together.
+  decodeAhead(SplashScreen::kPicture);
   // The window comes first: it is how the store tells the player of trouble.
   const auto window = Window::open({.title = "Ward Run", .icon = "Icon.png"});
   if (!window) return EXIT_FAILURE;

@@ -8,7 +8,7 @@ namespace wardrun {
 
 SplashScreen::SplashScreen() {
   demoClass::MOXPromotion_HideMoreButton();
-  add(sprite("Splash.png").at(kWindowCentre));
+  add(sprite(kPicture).at(kWindowCentre));
   scheduleOnce("RunMyScene", 1, RunMyScene);
 }
 

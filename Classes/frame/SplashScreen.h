@@ -7,6 +7,8 @@ namespace wardrun {
 
 class SplashScreen : public Layer {
  public:
+  static constexpr char kPicture[] = "Splash.png";
+
   SplashScreen();
 
  private:

@@ -2,10 +2,12 @@
 
 #include "engine/Actions.h"
 #include "engine/Sprite.h"
+#include "engine/Texture.h"
 
 namespace wardrun {
 namespace {
 
+constexpr char kIris[] = "RoundFade.png";
 // At this scale the picture's hole is wider than the window.
 constexpr float kWideOpen = 17;
 
@@ -18,8 +20,9 @@ void TransitionRoundFade::begin(Scene& outgoing, Scene& incoming) {
     incoming.setVisible(true);
   };
   constexpr int kAboveEverything = 1000000;
-  Sprite* iris =
-      add(sprite("RoundFade.png").at(kWindowCentre).scaled(kWideOpen).globalZ(kAboveEverything));
+  // Each change of scene shows it, so it is kept rather than decoded anew for each.
+  static const std::shared_ptr<Texture> kept = texture(kIris);
+  Sprite* iris = add(sprite(kIris).at(kWindowCentre).scaled(kWideOpen).globalZ(kAboveEverything));
   iris->run(sequence(scaleTo(seconds_ / 2, 1), call(swapScenes), scaleTo(seconds_ / 2, kWideOpen),
                      call([this] { removeFromParent(); })));
 }

@@ -1,8 +1,6 @@
 #include "engine/sdl/TextureStore.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <span>
 
 namespace wardrun::sdl {
@@ -23,34 +21,6 @@ int levelFor(Size picture, float zoom) {
   int level = 0;
   for (; level < kCoarsestLevel && zoom * most < kPixelsPerUnit; zoom *= 2) ++level;
   return level;
-}
-
-// All four channels at once: every other byte of a word leaves room for its sum.
-Color meanOf(const std::array<Color, 4>& pixels) {
-  constexpr std::uint32_t kEveryOtherByte = 0x00ff00ff;
-  constexpr std::uint32_t kRounding = 0x00020002;
-  std::uint32_t even = kRounding;
-  std::uint32_t odd = kRounding;
-  for (const Color pixel : pixels) {
-    const auto word = std::bit_cast<std::uint32_t>(pixel);
-    even += word & kEveryOtherByte;
-    odd += word >> 8 & kEveryOtherByte;
-  }
-  return std::bit_cast<Color>((even >> 2 & kEveryOtherByte) | (odd >> 2 & kEveryOtherByte) << 8);
-}
-
-Image halved(const Image& image) {
-  Image half((image.width + 1) / 2, (image.height + 1) / 2);
-  for (int y = 0; y < half.height; ++y) {
-    const Color* upper = &image.at(0, 2 * y);
-    const Color* lower = &image.at(0, std::min(2 * y + 1, image.height - 1));
-    for (int x = 0; x < half.width; ++x) {
-      const int left = 2 * x;
-      const int right = std::min(left + 1, image.width - 1);
-      half.at(x, y) = meanOf({upper[left], upper[right], lower[left], lower[right]});
-    }
-  }
-  return half;
 }
 
 // All that is not clear, and one clear pixel around it for the edge to fade into.
@@ -85,10 +55,11 @@ const Sheet* TextureStore::sheet(const Texture& picture, float zoom,
   Entry& entry = entries_[{&picture, alphaThreshold}];
   const int level = levelFor(picture.size(), zoom);
   if (entry.picture.expired() || level < entry.finestLevel) {
-    Image image = picture.makePixels();
-    if (alphaThreshold) image = masked(std::move(image), *alphaThreshold);
     // What is small now is mostly on its way to scale 1, and would be decoded again and again.
     const int finest = std::min(level, levelFor(picture.size(), plainZoom_));
+    // A mask is made from the finest pixels, so that its edge stays soft when halved.
+    Image image = alphaThreshold ? halved(masked(picture.makePixels(), *alphaThreshold), finest)
+                                 : picture.makePixels(finest);
     replaced_.push_back(std::move(entry.sheets));
     entry = {picture.weak_from_this(), finest,
              upload(std::move(image), picture.size().height, finest)};
@@ -107,7 +78,6 @@ void TextureStore::endFrame() {
 }
 
 std::vector<Sheet> TextureStore::upload(Image image, float height, int finestLevel) {
-  for (int level = 0; level < finestLevel; ++level) image = halved(image);
   const bool opaque = std::ranges::all_of(image.pixels, [](Color c) { return c.a == kOpaque; });
   std::vector<Sheet> sheets;
   for (int level = finestLevel; level <= kCoarsestLevel; ++level) {

@@ -40,6 +40,7 @@ class TextureStore {
     int idleFrames = 0;
   };
 
+  // `image` has the pixels of `finestLevel`.
   std::vector<Sheet> upload(Image image, float height, int finestLevel);
 
   Atlas atlas_;

@@ -92,7 +92,6 @@ class SdlWindow final : public Window {
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                            (options_.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
     if (!renderer_) return std::string("OpenGL is not available: ") + SDL_GetError();
-    if (!options_.icon.empty()) setIcon(*window_, options_.icon);
     sdl::keepDriversLoadedForLeakCheck();
     canvas_.emplace(*renderer_);
     // Otherwise an input method may keep keys to itself.
@@ -106,7 +105,13 @@ class SdlWindow final : public Window {
     canvas_->endFrame();
   }
 
-  void present() override { SDL_RenderPresent(renderer_.get()); }
+  void present() override {
+    SDL_RenderPresent(renderer_.get());
+    // Decoding the icon would hold up the first frame, so it waits for the second.
+    if (presented_ < 2 && ++presented_ == 2 && !options_.icon.empty()) {
+      setIcon(*window_, options_.icon);
+    }
+  }
 
   Image readPixels() override {
     SDL_Rect all{};
@@ -216,6 +221,7 @@ class SdlWindow final : public Window {
   std::optional<sdl::RendererCanvas> canvas_;
   Vec2 size_{kWidth, kHeight};  // as of the last event read, so a click maps as it was seen
   bool minimised_ = false;
+  int presented_ = 0;
   std::queue<WindowEvent> heldBack_;  // what the game missed while a message was up
 };
 

@@ -339,6 +339,27 @@ TEST_F(Drawing, ReportsBadPicturesOnceAndDrawsTheRest) {
   EXPECT_EQ(at(300, 100), kBlue);
 }
 
+TEST_F(Drawing, DrawsPicturesDecodedAheadAsAnyOther) {
+  const std::string small = corner();
+  // So large that the window shows it at half its pixels.
+  const std::string large =
+      picture(400, [](int x, int y) { return x < 400 && y < 400 ? kGreen : kClear; });
+  const std::string truncated = square(kRed);
+  std::filesystem::resize_file(truncated, 40);
+  for (const std::string& name : {small, large, truncated}) decodeAhead(name);
+  scene().add(sprite(small).at(100, 100));
+  scene().add(sprite(large).at(600, 320));
+  scene().add(sprite(truncated).at(100, 500));
+  const LogCapture log;
+  draw();
+
+  EXPECT_EQ(quartersAround(100, 100), "...#");
+  EXPECT_THAT((std::array{at(399, 330), at(401, 330), at(599, 330), at(601, 330)}),
+              ElementsAre(kBlack, kGreen, kGreen, kBlack));
+  EXPECT_THAT(takeBadResources(), ElementsAre(truncated));
+  EXPECT_EQ(log.errors.size(), 1U);
+}
+
 TEST_F(Drawing, SavesTheFrame) {
   scene().add(sprite(corner()).at(100, 100));
   draw();

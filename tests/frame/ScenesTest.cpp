@@ -1,4 +1,6 @@
 #include "engine/Audio.h"
+#include "engine/Sprite.h"
+#include "engine/Texture.h"
 #include "frame/CustomActions.h"
 #include "frame/Navigation.h"
 #include "tests/support/StageTest.h"
@@ -59,6 +61,25 @@ TEST_F(Scenes, ASecondReplacementDuringAFadeLeavesOnlyTheLastScene) {
   EXPECT_FALSE(skipped);
   EXPECT_EQ(director().stage().children(), std::vector<Node*>{last.get()});
   EXPECT_TRUE(last->isVisible());
+}
+
+TEST_F(Scenes, LetGoOfThePicturesThatOnlyTheSceneThatHasGoneShowed) {
+  scene().add(sprite("Splash.png"));
+  scene().add(sprite("Icon.png"));
+  const std::weak_ptr<Texture> left = texture("Splash.png");
+  const std::weak_ptr<Texture> kept = texture("Icon.png");
+  Build<Scene> next = make<Scene>();
+  next->add(sprite("Icon.png"));
+  goTo(std::move(next), kFade);
+  tick();
+  const std::weak_ptr<Texture> iris = texture("RoundFade.png");
+  wait(0.6);
+  EXPECT_FALSE(left.expired()) << "the old scene still shows";
+
+  wait(0.5);
+  EXPECT_TRUE(left.expired());
+  EXPECT_EQ(kept.lock(), texture("Icon.png"));
+  EXPECT_EQ(iris.lock(), texture("RoundFade.png")) << "every change of scene shows it";
 }
 
 TEST_F(Scenes, ALoopedSoundEndsWithItsActionHoweverThatEnds) {

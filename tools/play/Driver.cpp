@@ -4,6 +4,7 @@
 
 #include "engine/Random.h"
 #include "engine/WallClock.h"
+#include "platform/Heap.h"
 #include "tools/play/Look.h"
 
 namespace wardrun {
@@ -36,6 +37,7 @@ std::optional<std::time_t> parseLocalTime(const std::string& text) {
 Driver::Driver(std::unique_ptr<Store> store, std::uint64_t seed, std::time_t now,
                std::unique_ptr<AudioDevice> speakers)
     : store_(std::move(store)), audio_(std::move(speakers)), seed_(seed) {
+  keepHeapSmall();
   seedRandom(seed);
   setWallClock(now);
   game_.emplace();
