@@ -100,8 +100,7 @@ void RendererCanvas::beginFrame() {
   SDL_GetRendererOutputSize(&renderer_, &size.x, &size.y);
   if (size.x != outputSize_.x || size.y != outputSize_.y) {
     layers_.clear();
-    keptPicture_ = {};
-    kept_.clear();
+    dropKeptPicture();
   }
   outputSize_ = size;
   const Vec2 pixels{size.x, size.y};
@@ -214,7 +213,8 @@ void RendererCanvas::submit(const Stamp& stamp, std::span<const Vec2> polygon) {
   if (globalZ() > 0) {
     postponed_.push_back({globalZ(), stamp, {polygon.begin(), polygon.end()}});
   } else {
-    steps_.emplace_back(Drawing{stamp, corners_.size(), polygon.size(), still()});
+    const Rect pixels = pixelBox(toPixels_ * stamp.toWorld, polygon);
+    steps_.emplace_back(Drawing{stamp, corners_.size(), polygon.size(), pixels, still()});
     corners_.insert(corners_.end(), polygon.begin(), polygon.end());
   }
 }
@@ -248,25 +248,25 @@ void RendererCanvas::keepStillDrawings() {
     }
     auto* drawing = std::get_if<Drawing>(&step);
     if (!drawing) continue;
-    const Rect box = pixelBox(toPixels_ * drawing->stamp.toWorld, polygonOf(*drawing));
+    const Rect& box = drawing->pixels;
     if (drawing->still && depth == 0) {
       Still still = stillOf(*drawing);
       const bool unchanged = std::ranges::find(lastStill_, still) != lastStill_.end();
-      const bool uncovered = std::ranges::none_of(
-          drawnBefore, [&](const Rect& before) { return before.intersects(box); });
-      if (unchanged && uncovered) {
+      const bool keeps = unchanged && std::ranges::none_of(drawnBefore, [&](const Rect& before) {
+                           return before.intersects(box);
+                         });
+      if (keeps) {
         keep.push_back(still);
         kept.push_back(drawing);
       }
       stills.push_back(std::move(still));
-      if (unchanged && uncovered) continue;
+      if (keeps) continue;
     }
     drawnBefore.push_back(box);
   }
   lastStill_ = std::move(stills);
   if (keep.empty()) {
-    keptPicture_ = {};
-    kept_.clear();
+    dropKeptPicture();
     return;
   }
 
@@ -289,6 +289,11 @@ void RendererCanvas::keepStillDrawings() {
     kept_ = std::move(keep);
   }
   render({&keptPicture_, {}, kWhite, SDL_BLENDMODE_NONE}, cornersOf(kScreen));
+}
+
+void RendererCanvas::dropKeptPicture() {
+  keptPicture_ = {};
+  kept_.clear();
 }
 
 void RendererCanvas::play(const Step& step) {
@@ -322,7 +327,7 @@ void RendererCanvas::drawRun() {
   std::vector<Batch> batches;
   for (const Drawing* drawing : run_) {
     const SDL_Texture* texture = drawing->stamp.sheet->patch->texture.get();
-    const Rect box = pixelBox(toPixels_ * drawing->stamp.toWorld, polygonOf(*drawing));
+    const Rect& box = drawing->pixels;
     const auto reaches = [&](const Batch& batch) {
       return batch.bounds.intersects(box) &&
              std::ranges::any_of(batch.boxes,

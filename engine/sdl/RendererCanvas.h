@@ -47,6 +47,7 @@ class RendererCanvas final : public Canvas {
     Stamp stamp;
     std::size_t first;
     std::size_t count;
+    Rect pixels;  // that it can touch on the target
     bool still;
     bool kept = false;  // shows through the kept picture
   };
@@ -87,6 +88,7 @@ class RendererCanvas final : public Canvas {
   void unclip();
   void beginStencil(const Stencil& stencil);
   void endStencil();
+  void dropKeptPicture();
   void applyTarget();
   void applyClip();
 
