@@ -106,12 +106,15 @@ void RendererCanvas::beginFrame() {
   const Vec2 pixels{size.x, size.y};
   toPixels_ = {.a = pixels.x / kScreen.width, .d = -pixels.y / kScreen.height, .ty = pixels.y};
   store_.beginFrame(zoomOf({}));
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
-  SDL_RenderClear(&renderer_);
 }
 
 void RendererCanvas::endFrame() {
-  keepStillDrawings();
+  if (keepStillDrawings()) {
+    // It was cleared as the screen is, so the screen need not be.
+    render({&keptPicture_, {}, kWhite, SDL_BLENDMODE_NONE}, cornersOf(kScreen));
+  } else {
+    clear();
+  }
   for (const Step& step : steps_) play(step);
   drawRun();
   steps_.clear();
@@ -119,6 +122,7 @@ void RendererCanvas::endFrame() {
   std::ranges::stable_sort(postponed_, {}, &Postponed::globalZ);
   for (const Postponed& late : postponed_) render(late.stamp, late.polygon);
   postponed_.clear();
+  flushGeometry();
   store_.endFrame();
 }
 
@@ -229,9 +233,15 @@ RendererCanvas::Still RendererCanvas::stillOf(const Drawing& drawing) const {
   return {sheet->patch, sheet->box, toWorld, color, blend, {polygon.begin(), polygon.end()}};
 }
 
+void RendererCanvas::clear() {
+  flushGeometry();
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
+  SDL_RenderClear(&renderer_);
+}
+
 // A still drawing may go first only if nothing drawn before it reaches its pixels. It waits for a
 // frame in which it has not changed, so that one that changes all the time is just drawn.
-void RendererCanvas::keepStillDrawings() {
+bool RendererCanvas::keepStillDrawings() {
   std::vector<Rect> drawnBefore;
   std::vector<Still> stills;
   std::vector<Still> keep;
@@ -267,28 +277,32 @@ void RendererCanvas::keepStillDrawings() {
   lastStill_ = std::move(stills);
   if (keep.empty()) {
     dropKeptPicture();
-    return;
+    return false;
   }
 
   for (Drawing* drawing : kept) drawing->kept = true;
   if (keep != kept_ || !keptPicture_.patch) {
     if (!keptPicture_.patch) {
       keptPicture_ = {makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen};
+      // It lies on the screen pixel for pixel, where the nearest pixel is exact and quicker.
+      if (keptPicture_.patch) {
+        SDL_SetTextureScaleMode(keptPicture_.patch->texture.get(), SDL_ScaleModeNearest);
+      }
     }
     if (!keptPicture_.patch) {
       for (Drawing* drawing : kept) drawing->kept = false;
-      return;
+      return false;
     }
     // Cleared as the screen is, so that the picture holds just what the screen would.
+    flushGeometry();
     SDL_SetRenderTarget(&renderer_, keptPicture_.patch->texture.get());
     SDL_RenderSetClipRect(&renderer_, nullptr);
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
-    SDL_RenderClear(&renderer_);
+    clear();
     for (const Drawing* drawing : kept) render(drawing->stamp, polygonOf(*drawing));
     applyTarget();
     kept_ = std::move(keep);
   }
-  render({&keptPicture_, {}, kWhite, SDL_BLENDMODE_NONE}, cornersOf(kScreen));
+  return true;
 }
 
 void RendererCanvas::dropKeptPicture() {
@@ -356,10 +370,15 @@ void RendererCanvas::drawRun() {
   run_.clear();
 }
 
-// SDL joins successive calls with one texture and blend mode into one batch.
+// Successive polygons with one texture and blend mode go to SDL as one call.
 void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
   const Patch* patch = stamp.sheet->patch.get();
   if (!patch || polygon.size() < 3 || (!clips_.empty() && SDL_RectEmpty(&clips_.back()))) return;
+  if (patch->texture.get() != pendingTexture_ || stamp.blend != pendingBlend_) {
+    flushGeometry();
+    pendingTexture_ = patch->texture.get();
+    pendingBlend_ = stamp.blend;
+  }
   const Transform toTarget = toPixels_ * stamp.toWorld;
   const auto vertex = [&](Vec2 corner) {
     const Vec2 at = toTarget.apply(corner);
@@ -367,23 +386,29 @@ void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
                       {stamp.color.r, stamp.color.g, stamp.color.b, stamp.color.a},
                       texturePoint(*stamp.sheet, corner)};
   };
-  vertices_.clear();
   for (std::size_t i = 2; i < polygon.size(); ++i) {
     vertices_.insert(vertices_.end(),
                      {vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i])});
   }
-  SDL_SetTextureBlendMode(patch->texture.get(), stamp.blend);
-  SDL_RenderGeometry(&renderer_, patch->texture.get(), vertices_.data(),
+}
+
+void RendererCanvas::flushGeometry() {
+  if (vertices_.empty()) return;
+  SDL_SetTextureBlendMode(pendingTexture_, pendingBlend_);
+  SDL_RenderGeometry(&renderer_, pendingTexture_, vertices_.data(),
                      static_cast<int>(vertices_.size()), nullptr, 0);
+  vertices_.clear();
 }
 
 void RendererCanvas::applyTarget() {
+  flushGeometry();
   const Patch* layer = stencils_.empty() ? nullptr : layers_[stencils_.size() - 1].patch.get();
   SDL_SetRenderTarget(&renderer_, layer ? layer->texture.get() : nullptr);
   applyClip();
 }
 
 void RendererCanvas::applyClip() {
+  flushGeometry();
   SDL_RenderSetClipRect(&renderer_, clips_.empty() ? nullptr : &clips_.back());
 }
 

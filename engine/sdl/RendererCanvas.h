@@ -76,10 +76,14 @@ class RendererCanvas final : public Canvas {
   // The polygon is convex and lies in the sheet's box.
   void submit(const Stamp& stamp, std::span<const Vec2> polygon);
   void render(const Stamp& stamp, std::span<const Vec2> polygon);
+  // Hands SDL what `render` has gathered. Due before anything else goes to the renderer.
+  void flushGeometry();
   std::span<const Vec2> polygonOf(const Drawing& drawing) const;
   Still stillOf(const Drawing& drawing) const;
-  // Marks the drawings that the kept picture can show, and redraws it if they changed.
-  void keepStillDrawings();
+  // Marks the drawings that the kept picture can show, and redraws it if they changed. True if the
+  // kept picture is to be shown.
+  bool keepStillDrawings();
+  void clear();
   void play(const Step& step);
   // Draws the drawings noted since the last change of clip or target, with fewer changes of
   // texture.
@@ -104,9 +108,12 @@ class RendererCanvas final : public Canvas {
   std::vector<Vec2> corners_;
   std::vector<const Drawing*> run_;
   Sheet keptPicture_;
-  std::vector<Still> kept_;           // what the kept picture shows
-  std::vector<Still> lastStill_;      // the still drawings of the frame before
-  std::vector<SDL_Vertex> vertices_;  // kept for its capacity
+  std::vector<Still> kept_;       // what the kept picture shows
+  std::vector<Still> lastStill_;  // the still drawings of the frame before
+  // Polygons gathered for one call of SDL.
+  SDL_Texture* pendingTexture_ = nullptr;
+  SDL_BlendMode pendingBlend_ = SDL_BLENDMODE_NONE;
+  std::vector<SDL_Vertex> vertices_;
 };
 
 }  // namespace wardrun::sdl
