@@ -77,7 +77,8 @@ void PowerUp::createPlayArea() {
 
   startButton_ = add(sprite("powerup_PopupTitleBG.png").at(middle, 130));
   startButton_->add(
-      label("Start Game", {.size = 50, .box = {196, 56}, .outline = {kBlack, 2}}).at(130, 50));
+      label(MultiLanguage("Start Game"), {.size = 50, .box = {196, 56}, .outline = {kBlack, 2}})
+          .at(130, 50));
   EntryEffect(startButton_, 0.5, kRestingScale);
   closeButton_ = add(sprite("CommonPrev.png").at(50, 510));
   EntryEffect(closeButton_, 0.5, 1);
