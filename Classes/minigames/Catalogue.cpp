@@ -31,22 +31,22 @@ Build<MiniGame> create(const MiniGameCard& card) {
 
 // clang-format off
 constexpr MiniGameCard kCards[] = {
-    {kBloodCheck,    kGeneral, "GH_PP_BloodCheck",   "Blood Check",           "isHintDone_BloodCheck",    create<GH_PP_BloodCheck>},
-    {kEarCheck,      kGeneral, "GH_PP_EarCheck",     "Ear Check",             "isHintDone_EarCheck",      create<GH_PP_EarCheck>},
-    {kNoseSurgery,   kGeneral, "GH_PP_NoseSurgery",  "Nose Surgery",          "isHintDone_NoseSurgery",   create<GH_PP_NoseSurgery>},
-    {kHeadInjury,    kGeneral, "GH_PP_HeadInjury",   "Head Injury",           "isHintDone_HeadInjury",    create<GH_PP_HeadInjury>},
-    {kHeartBeat,     kGeneral, "GH_PP_HeartBeat",    "Heart Beat Check",      "isHintDone_HeartBeat",     create<GH_PP_HeartBeat>},
-    {kPimpleRemove,  kGeneral, "GH_PP_PimpleRemove", "Pimple Remove",         "isHintDone_PimpleRemove",  create<GH_PP_PimpleRemove>},
-    {kBraces,        kDentist, "BracesSurgery",      "Braces Surgery",        "HintForBracesSurgery",     create<BracesSurgery>},
-    {kTeethPuzzle,   kDentist, "TeethPuzzlePopup",   "Crack Puzzle",          "HintForTeethPuzzle",       create<TeethPuzzlePopup>},
-    {kFractureTeeth, kDentist, "FractureTeeth",      "Tooth removal surgery", "HintForFractureTeeth",     create<FractureTeeth>},
-    {kGumGerms,      kDentist, "GemsDiseases",       "Gum Diseases",          "HintForGemsDiseases",      create<GemsDiseases>},
-    {kCrackFill,     kDentist, "TeethCrackFill",     "Crack Fill",            "HintForTeethCrackFill",    create<TeethCrackFill>},
-    {kHandPlaster,   kSurgery, "LH_PP_HandPlaster",  "Hand Plaster",          "HintForLH_PP_HandPlaster", create<LH_PP_HandPlaster>},
-    {kHandSurgery,   kSurgery, "LH_PP_HandSurgery",  "Hand Surgery",          "HintForLH_PP_HandSurgery", create<LH_PP_HandSurgery>},
-    {kHandXray,      kSurgery, "LH_PP_HandXray",     "Hand X-Ray",            "HintForLH_PP_HandXray",    create<LH_PP_HandXray>},
-    {kKneeSurgery,   kSurgery, "LH_PP_KneeSurgery",  "Knee Surgery",          "HintForLH_PP_KneeSurgery", create<LH_PP_KneeSurgery>},
-    {kLegSurgery,    kSurgery, "LH_PP_LegSurgery",   "Leg Surgery",           "HintForLH_PP_LegSurgery",  create<LH_PP_LegSurgery>},
+    {kBloodCheck,    kGeneral, "GH_PP_BloodCheck",   "Blood Check",           "isHintDone_BloodCheck",    0, create<GH_PP_BloodCheck>},
+    {kEarCheck,      kGeneral, "GH_PP_EarCheck",     "Ear Check",             "isHintDone_EarCheck",      0, create<GH_PP_EarCheck>},
+    {kNoseSurgery,   kGeneral, "GH_PP_NoseSurgery",  "Nose Surgery",          "isHintDone_NoseSurgery",   0, create<GH_PP_NoseSurgery>},
+    {kHeadInjury,    kGeneral, "GH_PP_HeadInjury",   "Head Injury",           "isHintDone_HeadInjury",    0, create<GH_PP_HeadInjury>},
+    {kHeartBeat,     kGeneral, "GH_PP_HeartBeat",    "Heart Beat Check",      "isHintDone_HeartBeat",     0, create<GH_PP_HeartBeat>},
+    {kPimpleRemove,  kGeneral, "GH_PP_PimpleRemove", "Pimple Remove",         "isHintDone_PimpleRemove",  0, create<GH_PP_PimpleRemove>},
+    {kBraces,        kDentist, "BracesSurgery",      "Braces Surgery",        "HintForBracesSurgery",     3, create<BracesSurgery>},
+    {kTeethPuzzle,   kDentist, "TeethPuzzlePopup",   "Crack Puzzle",          "HintForTeethPuzzle",       5, create<TeethPuzzlePopup>},
+    {kFractureTeeth, kDentist, "FractureTeeth",      "Tooth removal surgery", "HintForFractureTeeth",     3, create<FractureTeeth>},
+    {kGumGerms,      kDentist, "GemsDiseases",       "Gum Diseases",          "HintForGemsDiseases",      5, create<GemsDiseases>},
+    {kCrackFill,     kDentist, "TeethCrackFill",     "Crack Fill",            "HintForTeethCrackFill",    3, create<TeethCrackFill>},
+    {kHandPlaster,   kSurgery, "LH_PP_HandPlaster",  "Hand Plaster",          "HintForLH_PP_HandPlaster", 4, create<LH_PP_HandPlaster>},
+    {kHandSurgery,   kSurgery, "LH_PP_HandSurgery",  "Hand Surgery",          "HintForLH_PP_HandSurgery", 3, create<LH_PP_HandSurgery>},
+    {kHandXray,      kSurgery, "LH_PP_HandXray",     "Hand X-Ray",            "HintForLH_PP_HandXray",    6, create<LH_PP_HandXray>},
+    {kKneeSurgery,   kSurgery, "LH_PP_KneeSurgery",  "Knee Surgery",          "HintForLH_PP_KneeSurgery", 5, create<LH_PP_KneeSurgery>},
+    {kLegSurgery,    kSurgery, "LH_PP_LegSurgery",   "Leg Surgery",           "HintForLH_PP_LegSurgery",  5, create<LH_PP_LegSurgery>},
 };
 // clang-format on
 

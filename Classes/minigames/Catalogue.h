@@ -19,6 +19,8 @@ struct MiniGameCard {
   std::string_view className;
   std::string_view title;    // a key of the translation table
   std::string_view hintKey;  // in the store
+  // The station kind that the report names, whatever the opener said; 0 for the opener's.
+  int reportedKind;
   Build<MiniGame> (*create)(const MiniGameCard&);
 };
 

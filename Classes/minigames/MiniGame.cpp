@@ -59,7 +59,8 @@ void MiniGame::finish(double reportAfter) {
 void MiniGame::ViewDone() {
   if (std::exchange(reported_, true)) return;
   timeBar_->stop();
-  if (auto* host = ancestor<MiniGameHost>()) host->ActivityDoneCallBack(stationKind_, chairIndex_);
+  const int kind = card_.reportedKind != 0 ? card_.reportedKind : stationKind_;
+  if (auto* host = ancestor<MiniGameHost>()) host->ActivityDoneCallBack(kind, chairIndex_);
   close();
 }
 

@@ -81,6 +81,25 @@ INSTANTIATE_TEST_SUITE_P(, EveryGame,
                          testing::ValuesIn(miniGameCards().begin(), miniGameCards().end()),
                          [](const auto& test) { return std::string(test.param.className); });
 
+// The general floor names the station; the other games know where they are played.
+TEST_F(MiniGameTest, ReportsTheStationKindOfItsHospital) {
+  const struct {
+    MiniGameId game;
+    int kind;
+  } cases[] = {
+      {kBloodCheck, 7},    {kEarCheck, 7},     {kNoseSurgery, 7}, {kHeadInjury, 7},
+      {kHeartBeat, 7},     {kPimpleRemove, 7}, {kBraces, 3},      {kTeethPuzzle, 5},
+      {kFractureTeeth, 3}, {kGumGerms, 5},     {kCrackFill, 3},   {kHandPlaster, 4},
+      {kHandSurgery, 3},   {kHandXray, 6},     {kKneeSurgery, 5}, {kLegSurgery, 5},
+  };
+  for (const auto& [game, kind] : cases) {
+    SCOPED_TRACE(static_cast<int>(game));
+    open(game, 0, 7);
+    waitUntil([&] { return host_->reports > 0; }, 20);
+    EXPECT_EQ(host_->reportedKind, kind);
+  }
+}
+
 TEST_F(MiniGameTest, StarsDropAsTheBarPassesThem) {
   const struct {
     MiniGameId game;

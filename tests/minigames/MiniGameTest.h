@@ -17,12 +17,13 @@ class MiniGameTest : public GameTest {
 
   struct Host : Layer, MiniGameHost {
     void ActivityDoneCallBack(int stationKind, int stationIndex) override {
-      EXPECT_EQ(stationKind, kStationKind);
       EXPECT_EQ(stationIndex, kStationIndex);
+      reportedKind = stationKind;
       ++reports;
     }
 
     int reports = 0;
+    int reportedKind = 0;
   };
 
   MiniGameTest() {
@@ -32,10 +33,10 @@ class MiniGameTest : public GameTest {
   }
 
   // Opens the game in place of the last one and lets `seconds` pass.
-  void open(MiniGameId id, double seconds = 0.6) {
+  void open(MiniGameId id, double seconds = 0.6, int stationKind = kStationKind) {
     host_->removeAllChildren();
     host_->reports = 0;
-    game_ = host_->add(createMiniGame(id, kStationKind, kStationIndex));
+    game_ = host_->add(createMiniGame(id, stationKind, kStationIndex));
     openedAt_ = director().tickCount();
     wait(seconds);
   }

@@ -12,7 +12,8 @@ GH_PP_NoseSurgery::GH_PP_NoseSurgery(const MiniGameCard& card)
     : RemoverGame(card, {.removerHome = {345, 100},
                          .hintEnd = {443, 286},
                          .targetBox = {-10, -20, 25, 25},
-                         .tipBox = {-10, -10, 25, 25}}) {
+                         .tipBox = {-10, -10, 25, 25},
+                         .removerZ = 20}) {
   popupRoot_->add(
       sprite(nthPicture("GH_NS_CharFace_", SelectedCharacter)).at(457, 173).anchored(0.3, 0.3));
   popupRoot_->add(sprite("GH_NS_Char_Nose.png").at(471, 191).anchored(0.3, 0.3));

@@ -13,7 +13,7 @@ RemoverGame::RemoverGame(const MiniGameCard& card, const Plan& plan)
     : GeneralGame(card),
       remover_(add(make<DraggedTool>("GH_PR_Pimple remover.png", plan.removerHome)
                        .anchored(0.1, 0.1)
-                       .z(10))),
+                       .z(plan.removerZ))),
       plan_(plan) {}
 
 void RemoverGame::addTarget(Build<Sprite> target, Color burstColor) {

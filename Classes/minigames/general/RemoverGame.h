@@ -15,6 +15,7 @@ class RemoverGame : public GeneralGame {
     Rect tipBox;     // from the remover's top right corner
     float burstScale = 0.5;
     int burstZ = 2;
+    int removerZ = 10;
     // Whether the hint comes back, once, for a player who let go without removing anything.
     bool reminds = true;
   };

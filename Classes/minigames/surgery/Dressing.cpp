@@ -11,7 +11,8 @@ Dressing::Dressing(const Plan& plan, Callback onComplete)
         add(sprite(nthPicture(plan.layerStem, i)).at(plan.layerPosition).opacity(kFaint).hidden()));
   }
   marker_ = add(sprite(plan.marker).hidden());
-  roll_ = add(sprite(plan.roll).flipped().hidden());
+  // Over whatever is laid on the dressing later, such as a guide line.
+  roll_ = add(sprite(plan.roll).flipped().hidden().z(1));
 }
 
 void Dressing::offerStroke() {

@@ -22,7 +22,8 @@ constexpr Dressing::Plan kPlaster{.layerStem = "HandPlasterNO_",
 LH_PP_HandPlaster::LH_PP_HandPlaster(const MiniGameCard& card) : SpecialistGame(card) {
   popupRoot_->add(sprite("HandPlaster_Hand.png").at(590, 240));
   plaster_ = popupRoot_->add(make<Dressing>(kPlaster, [this] { finish(); }));
-  strokeLine_ = popupRoot_->add(sprite("HandPlasterIndicationLine.png").at(567, 274));
+  // Under the roll, which starts on its left end.
+  strokeLine_ = plaster_->add(sprite("HandPlasterIndicationLine.png").at(567, 274));
   tapArea_ = popupRoot_->add(sprite("HandPlasterNO_7.png").at(kPlasterPoint).hidden());
   plaster_->offerStroke();
   showHint(kPlasterPoint + Vec2{0, 100});
