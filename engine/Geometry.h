@@ -1,6 +1,7 @@
 // Points, sizes, boxes and affine transforms in design coordinates, where y points up.
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 
 namespace wardrun {
@@ -53,11 +54,20 @@ struct Rect {
     return !empty() && !other.empty() && x <= other.right() && other.x <= right() &&
            y <= other.top() && other.y <= top();
   }
+  // The smallest box around both.
+  constexpr Rect joined(const Rect& other) const {
+    const float left = std::min(x, other.x);
+    const float bottom = std::min(y, other.y);
+    return {left, bottom, std::max(right(), other.right()) - left,
+            std::max(top(), other.top()) - bottom};
+  }
 };
 
 // Takes (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  constexpr bool operator==(const Transform&) const = default;
 
   constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   // The smallest upright box around the transformed one.

@@ -54,12 +54,6 @@ Transform boneAt(Vec2 joint, Vec2 direction, Vec2 scale) {
           down.y * scale.y,  joint.x,          joint.y};
 }
 
-Rect joined(const Rect& a, const Rect& b) {
-  const float x = std::min(a.x, b.x);
-  const float y = std::min(a.y, b.y);
-  return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
-}
-
 // Widens a span until its anchor falls on the joint, so that the piece turns about that. An anchor
 // on the edge cannot: the piece then turns about its edge.
 void padRoundJoint(float& start, float& size, float anchor, float joint) {
@@ -191,7 +185,7 @@ class Fitter {
 
   Rect cutRound(const Piece& piece, Vec2 pivot) const {
     Rect room = roomFor(piece.anatomy);
-    for (Anatomy layer : piece.layers) room = joined(room, roomFor(layer));
+    for (Anatomy layer : piece.layers) room = room.joined(roomFor(layer));
     room.height += piece.length;
     Rect box = piece.bone.apply(room);
     box.width = std::ceil(box.width);

@@ -64,18 +64,6 @@ int nearest(float value) {
   return static_cast<int>(std::lround(value));
 }
 
-bool same(const Transform& one, const Transform& other) {
-  return one.a == other.a && one.b == other.b && one.c == other.c && one.d == other.d &&
-         one.tx == other.tx && one.ty == other.ty;
-}
-
-Rect around(const Rect& one, const Rect& other) {
-  const float left = std::min(one.x, other.x);
-  const float bottom = std::min(one.y, other.y);
-  return {left, bottom, std::max(one.right(), other.right()) - left,
-          std::max(one.top(), other.top()) - bottom};
-}
-
 // The pixels that a polygon can touch, and one more all round.
 Rect pixelBox(const Transform& toTarget, std::span<const Vec2> polygon) {
   Vec2 low = toTarget.apply(polygon.front());
@@ -89,11 +77,6 @@ Rect pixelBox(const Transform& toTarget, std::span<const Vec2> polygon) {
 }
 
 }  // namespace
-
-bool RendererCanvas::Still::operator==(const Still& other) const {
-  return patch == other.patch && area == other.area && same(toWorld, other.toWorld) &&
-         color == other.color && blend == other.blend && polygon == other.polygon;
-}
 
 void RendererCanvas::beginFrame() {
   SDL_Point size{};
@@ -360,7 +343,7 @@ void RendererCanvas::drawRun() {
       batches.push_back({texture, drawing->stamp.blend, box, {}, {}});
       joined = batches.rbegin();
     }
-    joined->bounds = around(joined->bounds, box);
+    joined->bounds = joined->bounds.joined(box);
     joined->drawings.push_back(drawing);
     joined->boxes.push_back(box);
   }

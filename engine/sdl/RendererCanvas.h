@@ -67,7 +67,7 @@ class RendererCanvas final : public Canvas {
     SDL_BlendMode blend;
     std::vector<Vec2> polygon;
 
-    bool operator==(const Still& other) const;
+    bool operator==(const Still&) const = default;
   };
 
   float zoomOf(const Transform& toWorld) const;
