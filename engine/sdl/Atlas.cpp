@@ -7,7 +7,12 @@
 namespace wardrun::sdl {
 namespace {
 
-constexpr SDL_Point kPageSize{2048, 1024};
+// The moving pictures of a crowded floor fill more than a page of the still ones' size, and would
+// take turns between two.
+constexpr SDL_Point pageSize(PageKind kind) {
+  return kind == PageKind::moving ? SDL_Point{2048, 2048} : SDL_Point{2048, 1024};
+}
+
 constexpr SDL_Point kLargestShared{512, 320};
 constexpr int kShelfStep = 16;
 // Filtering reads one pixel beyond a patch, and must find its edge repeated and not a neighbour.
@@ -45,14 +50,14 @@ bool Atlas::sharesPage(const SDL_Rect& part) {
   return part.w <= kLargestShared.x && part.h <= kLargestShared.y;
 }
 
-std::shared_ptr<Patch> Atlas::add(const Image& image, const SDL_Rect& part) {
+std::shared_ptr<Patch> Atlas::add(const Image& image, const SDL_Rect& part, PageKind kind) {
   const SDL_Point size{part.w, part.h};
   if (!sharesPage(part)) {
     auto patch = makePatch(renderer_, size, SDL_TEXTUREACCESS_STATIC);
     if (patch) write(*patch, patch->area, image, {part.x, part.y});
     return patch;
   }
-  auto patch = reserve(size);
+  auto patch = reserve(size, kind);
   if (patch) {
     const Image framed = withGutter(image, part);
     write(*patch, {patch->area.x - kGutter, patch->area.y - kGutter, framed.width, framed.height},
@@ -61,13 +66,14 @@ std::shared_ptr<Patch> Atlas::add(const Image& image, const SDL_Rect& part) {
   return patch;
 }
 
-std::shared_ptr<Patch> Atlas::reserve(SDL_Point size) {
+std::shared_ptr<Patch> Atlas::reserve(SDL_Point size, PageKind kind) {
   std::erase_if(pages_, [](const Page& page) { return page.texture.expired(); });
   for (Page& page : pages_) {
+    if (page.kind != kind) continue;
     if (auto patch = reserveOn(page, size)) return patch;
   }
-  const auto fresh = makePatch(renderer_, kPageSize, SDL_TEXTUREACCESS_STATIC);
-  return fresh ? reserveOn(pages_.emplace_back(Page{fresh->texture}), size) : nullptr;
+  const auto fresh = makePatch(renderer_, pageSize(kind), SDL_TEXTUREACCESS_STATIC);
+  return fresh ? reserveOn(pages_.emplace_back(Page{fresh->texture, kind}), size) : nullptr;
 }
 
 std::shared_ptr<Patch> Atlas::reserveOn(Page& page, SDL_Point size) {
@@ -78,7 +84,7 @@ std::shared_ptr<Patch> Atlas::reserveOn(Page& page, SDL_Point size) {
     if (shelf.height < height || shelf.height > height + height / 2) continue;
     if (auto patch = reserveOn(page, shelf, size)) return patch;
   }
-  if (bottom + height > kPageSize.y) return nullptr;
+  if (bottom + height > pageSize(page.kind).y) return nullptr;
   return reserveOn(page, page.shelves.emplace_back(Shelf{bottom, height}), size);
 }
 
@@ -92,9 +98,9 @@ std::shared_ptr<Patch> Atlas::reserveOn(const Page& page, Shelf& shelf, SDL_Poin
     if (left + size.x + 2 * kGutter <= taken.x) break;
     left = taken.x + taken.w + 2 * kGutter;
   }
-  if (left + size.x + kGutter > kPageSize.x) return nullptr;
+  if (left + size.x + kGutter > pageSize(page.kind).x) return nullptr;
   auto patch = std::make_shared<Patch>(
-      Patch{page.texture.lock(), kPageSize, {left, shelf.top + kGutter, size.x, size.y}});
+      Patch{page.texture.lock(), pageSize(page.kind), {left, shelf.top + kGutter, size.x, size.y}});
   shelf.patches.insert(next, patch);
   return patch;
 }

@@ -17,6 +17,10 @@ struct Patch {
   SDL_Rect area;
 };
 
+// Pictures that are drawn still and those that move go on pages of their own. The moving ones are
+// drawn in every frame, and then come from few pages, with few changes of texture between them.
+enum class PageKind { moving, still };
+
 // A smoothly filtered texture of its own. Null, after a log line, if the renderer refuses.
 std::shared_ptr<Patch> makePatch(SDL_Renderer& renderer, SDL_Point size, SDL_TextureAccess access);
 
@@ -26,7 +30,7 @@ class Atlas {
 
   static bool sharesPage(const SDL_Rect& part);
   // Uploads a part of the image. Null if the renderer refuses.
-  std::shared_ptr<Patch> add(const Image& image, const SDL_Rect& part);
+  std::shared_ptr<Patch> add(const Image& image, const SDL_Rect& part, PageKind kind);
 
  private:
   // A row of patches of about one height.
@@ -38,10 +42,11 @@ class Atlas {
 
   struct Page {
     std::weak_ptr<SDL_Texture> texture;
+    PageKind kind;
     std::vector<Shelf> shelves;  // from the top
   };
 
-  std::shared_ptr<Patch> reserve(SDL_Point size);
+  std::shared_ptr<Patch> reserve(SDL_Point size, PageKind kind);
   static std::shared_ptr<Patch> reserveOn(Page& page, SDL_Point size);
   static std::shared_ptr<Patch> reserveOn(const Page& page, Shelf& shelf, SDL_Point size);
 

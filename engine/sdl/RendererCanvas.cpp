@@ -47,6 +47,19 @@ std::vector<Vec2> within(const Rect& box, std::span<const Vec2> polygon) {
   return cut(kept, [&](Vec2 p) { return box.top() - p.y; });
 }
 
+bool liesOn(SDL_FPoint size, Vec2 point) {
+  return point.x >= 0 && point.x <= size.x && point.y >= 0 && point.y <= size.y;
+}
+
+// The part of a convex polygon that lies on a target of `size` pixels, still in its own space.
+std::vector<Vec2> onTarget(std::span<const Vec2> polygon, const Transform& toTarget,
+                           SDL_FPoint size) {
+  std::vector<Vec2> kept = cut(polygon, [&](Vec2 p) { return toTarget.apply(p).x; });
+  kept = cut(kept, [&](Vec2 p) { return size.x - toTarget.apply(p).x; });
+  kept = cut(kept, [&](Vec2 p) { return toTarget.apply(p).y; });
+  return cut(kept, [&](Vec2 p) { return size.y - toTarget.apply(p).y; });
+}
+
 // Where a point of the picture's space lies in the sheet's texture, from 0 to 1.
 SDL_FPoint texturePoint(const Sheet& sheet, Vec2 point) {
   const auto along = [](float share, int start, int length, int whole) {
@@ -165,8 +178,8 @@ void RendererCanvas::beginStencil(const Stencil& stencil) {
 
 void RendererCanvas::endStencil() {
   const Stencil stencil = stencils_.back();
-  const Sheet* mask =
-      store_.sheet(*stencil.picture, zoomOf(stencil.toWorld), stencil.alphaThreshold);
+  const Sheet* mask = store_.sheet(*stencil.picture, zoomOf(stencil.toWorld), PageKind::moving,
+                                   stencil.alphaThreshold);
   std::array<Vec2, 4> masked = cornersOf(mask ? mask->box : Rect{});
   if (mask) render({mask, stencil.toWorld, kWhite, stencil.inverted ? kErase : kKeep}, masked);
   for (Vec2& corner : masked) corner = stencil.toWorld.apply(corner);
@@ -188,7 +201,8 @@ std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& pict
                                                              Color color) {
   const Rect box{0, 0, picture.size().width, picture.size().height};
   if (color.a == 0 || !toWorld.apply(box).intersects(kScreen)) return {};
-  const Sheet* sheet = store_.sheet(picture, zoomOf(toWorld));
+  const Sheet* sheet =
+      store_.sheet(picture, zoomOf(toWorld), still() ? PageKind::still : PageKind::moving);
   if (!sheet) return {};
   const SDL_BlendMode blend =
       sheet->needsBlending || color.a < kOpaque ? kOver : SDL_BLENDMODE_NONE;
@@ -363,9 +377,20 @@ void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
     pendingBlend_ = stamp.blend;
   }
   const Transform toTarget = toPixels_ * stamp.toWorld;
+  // Software OpenGL takes a much slower path for a whole call once any corner lies off the
+  // target, so the few polygons that do are cut to it here.
+  const SDL_FPoint size{static_cast<float>(outputSize_.x), static_cast<float>(outputSize_.y)};
+  std::vector<Vec2> cutToTarget;
+  if (std::ranges::any_of(polygon,
+                          [&](Vec2 corner) { return !liesOn(size, toTarget.apply(corner)); })) {
+    cutToTarget = onTarget(polygon, toTarget, size);
+    polygon = cutToTarget;
+    if (polygon.size() < 3) return;
+  }
   const auto vertex = [&](Vec2 corner) {
+    // A cut corner may have come out of rounding a hair outside.
     const Vec2 at = toTarget.apply(corner);
-    return SDL_Vertex{{at.x, at.y},
+    return SDL_Vertex{{std::clamp(at.x, 0.0F, size.x), std::clamp(at.y, 0.0F, size.y)},
                       {stamp.color.r, stamp.color.g, stamp.color.b, stamp.color.a},
                       texturePoint(*stamp.sheet, corner)};
   };

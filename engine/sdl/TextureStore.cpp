@@ -49,7 +49,7 @@ Image masked(Image image, float alphaThreshold) {
 
 }  // namespace
 
-const Sheet* TextureStore::sheet(const Texture& picture, float zoom,
+const Sheet* TextureStore::sheet(const Texture& picture, float zoom, PageKind kind,
                                  std::optional<float> alphaThreshold) {
   if (picture.empty()) return nullptr;
   Entry& entry = entries_[{&picture, alphaThreshold}];
@@ -62,7 +62,7 @@ const Sheet* TextureStore::sheet(const Texture& picture, float zoom,
                                  : picture.makePixels(finest);
     replaced_.push_back(std::move(entry.sheets));
     entry = {picture.weak_from_this(), finest,
-             upload(std::move(image), picture.size().height, finest)};
+             upload(std::move(image), picture.size().height, finest, kind)};
   }
   entry.idleFrames = 0;
   if (entry.sheets.empty()) return nullptr;
@@ -77,14 +77,14 @@ void TextureStore::endFrame() {
   });
 }
 
-std::vector<Sheet> TextureStore::upload(Image image, float height, int finestLevel) {
+std::vector<Sheet> TextureStore::upload(Image image, float height, int finestLevel, PageKind kind) {
   const bool opaque = std::ranges::all_of(image.pixels, [](Color c) { return c.a == kOpaque; });
   std::vector<Sheet> sheets;
   for (int level = finestLevel; level <= kCoarsestLevel; ++level) {
     const float pixel = static_cast<float>(1 << level) / kPixelsPerUnit;
     const SDL_Rect ink = inkBounds(image);
     if (SDL_RectEmpty(&ink)) break;
-    std::shared_ptr<Patch> patch = atlas_.add(image, ink);
+    std::shared_ptr<Patch> patch = atlas_.add(image, ink, kind);
     if (!patch) break;
     const Transform toPicture{.a = pixel, .d = -pixel, .ty = height};
     const Vec2 corner = toPicture.apply(Vec2{ink.x, ink.y + ink.h});

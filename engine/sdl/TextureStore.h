@@ -26,8 +26,10 @@ class TextureStore {
 
   // The copy that looks best at `zoom` screen pixels to a design unit, valid until the frame ends.
   // Null if the picture is wholly clear. With a threshold it is a mask: opaque where the picture's
-  // alpha is above that, and clear elsewhere.
-  const Sheet* sheet(const Texture& picture, float zoom, std::optional<float> alphaThreshold = {});
+  // alpha is above that, and clear elsewhere. A picture stays on the kind of page that it was first
+  // drawn for.
+  const Sheet* sheet(const Texture& picture, float zoom, PageKind kind = PageKind::moving,
+                     std::optional<float> alphaThreshold = {});
   // `zoom` is that of a picture at scale 1.
   void beginFrame(float zoom) { plainZoom_ = zoom; }
   void endFrame();
@@ -41,7 +43,7 @@ class TextureStore {
   };
 
   // `image` has the pixels of `finestLevel`.
-  std::vector<Sheet> upload(Image image, float height, int finestLevel);
+  std::vector<Sheet> upload(Image image, float height, int finestLevel, PageKind kind);
 
   Atlas atlas_;
   float plainZoom_ = 1;

@@ -124,6 +124,25 @@ TEST_F(Drawing, LeavesNoFringeAtAnyScale) {
   EXPECT_THAT(frame_.pixels, testing::Each(IsAbout(255, 0, 0)));
 }
 
+// Pictures that reach beyond the screen are cut to it before they are drawn.
+TEST_F(Drawing, ShowsWhatOfAPictureLiesOnTheScreenAtItsEdges) {
+  const std::string halves = picture(100, [](int x, int) { return x < 100 ? kRed : kBlue; });
+  scene().add(sprite(halves).at(0, 320));
+  scene().add(sprite(halves).at(kWindowSize.width, 100));
+  scene().add(sprite(halves).at(568, kWindowSize.height).rotated(90));
+  scene().add(sprite(halves).at(300, 0).scaled(2).rotated(45));
+  draw();
+
+  EXPECT_THAT((std::array{at(0, 320), at(49, 320), at(50, 320)}),
+              ElementsAre(kBlue, kBlue, kBlack));
+  EXPECT_THAT((std::array{at(1135, 100), at(1086, 100), at(1085, 100)}),
+              ElementsAre(kRed, kRed, kBlack));
+  EXPECT_THAT((std::array{at(520, 639), at(616, 639), at(568, 591), at(568, 589)}),
+              ElementsAre(kBlue, kBlue, kBlue, kBlack))
+      << "turned, its red half lies above the screen";
+  EXPECT_THAT((std::array{at(270, 0), at(330, 0), at(300, 60)}), ElementsAre(kRed, kBlue, kRed));
+}
+
 TEST_F(Drawing, AveragesFineLinesWhenSmall) {
   const std::string stripes = picture(200, [](int x, int) { return x % 4 ? kBlack : kWhite; });
   scene().add(sprite(stripes).at(100, 100).scaled(0.23F));
