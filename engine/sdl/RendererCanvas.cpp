@@ -40,24 +40,13 @@ std::vector<Vec2> cut(std::span<const Vec2> polygon, auto depth) {
   return kept;
 }
 
-std::vector<Vec2> within(const Rect& box, std::span<const Vec2> polygon) {
-  std::vector<Vec2> kept = cut(polygon, [&](Vec2 p) { return p.x - box.x; });
-  kept = cut(kept, [&](Vec2 p) { return box.right() - p.x; });
-  kept = cut(kept, [&](Vec2 p) { return p.y - box.y; });
-  return cut(kept, [&](Vec2 p) { return box.top() - p.y; });
-}
-
-bool liesOn(SDL_FPoint size, Vec2 point) {
-  return point.x >= 0 && point.x <= size.x && point.y >= 0 && point.y <= size.y;
-}
-
-// The part of a convex polygon that lies on a target of `size` pixels, still in its own space.
-std::vector<Vec2> onTarget(std::span<const Vec2> polygon, const Transform& toTarget,
-                           SDL_FPoint size) {
-  std::vector<Vec2> kept = cut(polygon, [&](Vec2 p) { return toTarget.apply(p).x; });
-  kept = cut(kept, [&](Vec2 p) { return size.x - toTarget.apply(p).x; });
-  kept = cut(kept, [&](Vec2 p) { return toTarget.apply(p).y; });
-  return cut(kept, [&](Vec2 p) { return size.y - toTarget.apply(p).y; });
+// The part of a convex polygon that `toBox` takes into the box, still in the polygon's own space.
+std::vector<Vec2> within(const Rect& box, std::span<const Vec2> polygon,
+                         const Transform& toBox = {}) {
+  std::vector<Vec2> kept = cut(polygon, [&](Vec2 p) { return toBox.apply(p).x - box.x; });
+  kept = cut(kept, [&](Vec2 p) { return box.right() - toBox.apply(p).x; });
+  kept = cut(kept, [&](Vec2 p) { return toBox.apply(p).y - box.y; });
+  return cut(kept, [&](Vec2 p) { return box.top() - toBox.apply(p).y; });
 }
 
 // Where a point of the picture's space lies in the sheet's texture, from 0 to 1.
@@ -379,18 +368,18 @@ void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
   const Transform toTarget = toPixels_ * stamp.toWorld;
   // Software OpenGL takes a much slower path for a whole call once any corner lies off the
   // target, so the few polygons that do are cut to it here.
-  const SDL_FPoint size{static_cast<float>(outputSize_.x), static_cast<float>(outputSize_.y)};
+  const Rect target{0, 0, static_cast<float>(outputSize_.x), static_cast<float>(outputSize_.y)};
   std::vector<Vec2> cutToTarget;
   if (std::ranges::any_of(polygon,
-                          [&](Vec2 corner) { return !liesOn(size, toTarget.apply(corner)); })) {
-    cutToTarget = onTarget(polygon, toTarget, size);
+                          [&](Vec2 corner) { return !target.contains(toTarget.apply(corner)); })) {
+    cutToTarget = within(target, polygon, toTarget);
     polygon = cutToTarget;
     if (polygon.size() < 3) return;
   }
   const auto vertex = [&](Vec2 corner) {
     // A cut corner may have come out of rounding a hair outside.
     const Vec2 at = toTarget.apply(corner);
-    return SDL_Vertex{{std::clamp(at.x, 0.0F, size.x), std::clamp(at.y, 0.0F, size.y)},
+    return SDL_Vertex{{std::clamp(at.x, 0.0F, target.width), std::clamp(at.y, 0.0F, target.height)},
                       {stamp.color.r, stamp.color.g, stamp.color.b, stamp.color.a},
                       texturePoint(*stamp.sheet, corner)};
   };
