@@ -267,28 +267,65 @@ bool RendererCanvas::keepStillDrawings() {
   }
 
   for (Drawing* drawing : kept) drawing->kept = true;
-  if (keep != kept_ || !keptPicture_.patch) {
-    if (!keptPicture_.patch) {
-      keptPicture_ = {makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen};
-      // It lies on the screen pixel for pixel, where the nearest pixel is exact and quicker.
-      if (keptPicture_.patch) {
-        SDL_SetTextureScaleMode(keptPicture_.patch->texture.get(), SDL_ScaleModeNearest);
-      }
-    }
+  if (!keptPicture_.patch) {
+    keptPicture_ = {makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen};
     if (!keptPicture_.patch) {
       for (Drawing* drawing : kept) drawing->kept = false;
       return false;
     }
-    // Cleared as the screen is, so that the picture holds just what the screen would.
-    flushGeometry();
-    SDL_SetRenderTarget(&renderer_, keptPicture_.patch->texture.get());
-    SDL_RenderSetClipRect(&renderer_, nullptr);
-    clear();
-    for (const Drawing* drawing : kept) render(drawing->stamp, polygonOf(*drawing));
-    applyTarget();
-    kept_ = std::move(keep);
+    // It lies on the screen pixel for pixel, where the nearest pixel is exact and quicker.
+    SDL_SetTextureScaleMode(keptPicture_.patch->texture.get(), SDL_ScaleModeNearest);
+    redrawKeptPicture(kept, targetBox());
+  } else if (const std::optional<Rect> changed = changeOf(keep)) {
+    redrawKeptPicture(kept, *changed);
   }
+  kept_ = std::move(keep);
   return true;
+}
+
+std::optional<Rect> RendererCanvas::changeOf(const std::vector<Still>& keep) const {
+  const auto among = [](const std::vector<Still>& stills, const Still& still) {
+    return std::ranges::find(stills, still) != stills.end();
+  };
+  std::optional<Rect> changed;
+  std::vector<const Still*> stayed;
+  std::vector<const Still*> stays;
+  const auto sort = [&](const Still& still, const std::vector<Still>& others,
+                        std::vector<const Still*>& staying) {
+    if (among(others, still)) {
+      staying.push_back(&still);
+    } else {
+      const Rect box = pixelBox(toPixels_ * still.toWorld, still.polygon);
+      changed = changed ? changed->joined(box) : box;
+    }
+  };
+  for (const Still& still : kept_) sort(still, keep, stayed);
+  for (const Still& still : keep) sort(still, kept_, stays);
+  const auto same = [](const Still* one, const Still* other) { return *one == *other; };
+  if (!std::ranges::equal(stayed, stays, same)) return targetBox();
+  return changed;
+}
+
+void RendererCanvas::redrawKeptPicture(std::span<Drawing* const> kept, const Rect& changed) {
+  const SDL_Rect whole{0, 0, outputSize_.x, outputSize_.y};
+  const auto low = [](float at) { return static_cast<int>(std::floor(at)); };
+  const auto high = [](float at) { return static_cast<int>(std::ceil(at)); };
+  const SDL_Rect around{low(changed.x), low(changed.y), high(changed.right()) - low(changed.x),
+                        high(changed.top()) - low(changed.y)};
+  SDL_Rect pixels{};
+  if (!SDL_IntersectRect(&around, &whole, &pixels)) return;
+
+  flushGeometry();
+  SDL_SetRenderTarget(&renderer_, keptPicture_.patch->texture.get());
+  SDL_RenderSetClipRect(&renderer_, &pixels);
+  // Cleared as the screen is, so that the picture holds just what the screen would.
+  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
+  SDL_RenderFillRect(&renderer_, &pixels);
+  for (const Drawing* drawing : kept) {
+    if (drawing->pixels.intersects(changed)) render(drawing->stamp, polygonOf(*drawing));
+  }
+  applyTarget();
 }
 
 void RendererCanvas::dropKeptPicture() {
@@ -368,7 +405,7 @@ void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
   const Transform toTarget = toPixels_ * stamp.toWorld;
   // Software OpenGL takes a much slower path for a whole call once any corner lies off the
   // target, so the few polygons that do are cut to it here.
-  const Rect target{0, 0, static_cast<float>(outputSize_.x), static_cast<float>(outputSize_.y)};
+  const Rect target = targetBox();
   std::vector<Vec2> cutToTarget;
   if (std::ranges::any_of(polygon,
                           [&](Vec2 corner) { return !target.contains(toTarget.apply(corner)); })) {
@@ -395,6 +432,10 @@ void RendererCanvas::flushGeometry() {
   SDL_RenderGeometry(&renderer_, pendingTexture_, vertices_.data(),
                      static_cast<int>(vertices_.size()), nullptr, 0);
   vertices_.clear();
+}
+
+Rect RendererCanvas::targetBox() const {
+  return {0, 0, static_cast<float>(outputSize_.x), static_cast<float>(outputSize_.y)};
 }
 
 void RendererCanvas::applyTarget() {

@@ -83,6 +83,13 @@ class RendererCanvas final : public Canvas {
   // Marks the drawings that the kept picture can show, and redraws it if they changed. True if the
   // kept picture is to be shown.
   bool keepStillDrawings();
+  // The pixels of the kept picture that change once it shows `keep`; nothing if none do. The
+  // drawings that stay must keep their order, or any pixel may change.
+  std::optional<Rect> changeOf(const std::vector<Still>& keep) const;
+  // Draws the pixels again from the drawings that can reach them.
+  void redrawKeptPicture(std::span<Drawing* const> kept, const Rect& changed);
+  // In pixels.
+  Rect targetBox() const;
   void clear();
   void play(const Step& step);
   // Draws the drawings noted since the last change of clip or target, with fewer changes of

@@ -230,6 +230,39 @@ TEST_F(Drawing, ShowsStillPicturesAsTheyAreNowAndInTheirOrder) {
   }
 }
 
+// When still pictures change, the kept picture is drawn again only where they were and are, and
+// there everything still that reaches those pixels must come back in its order.
+TEST_F(Drawing, RedrawsWhatChangedOfTheStillPicturesWithWhatLiesOnIt) {
+  constexpr Color kGrey{128, 128, 128};
+  scene().add(sprite(square(kGrey, 600)).at(450, 350).still());
+  Sprite* under = scene().add(sprite(square(kWhite)).at(200, 200).still());
+  Sprite* over = scene().add(sprite(square(kBlue)).at(250, 200).still());
+  Sprite* apart = scene().add(sprite(square(kWhite)).at(700, 200).still());
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { under->setTint(kGreen); },
+      [&] { under->setZ(1); },
+      [&] { over->setVisible(false); },
+      [&] {
+        apart->setPosition({500, 500});
+      },
+  };
+  const std::array<Color, 5> expected[] = {
+      {kWhite, kBlue, kBlue, kWhite, kGrey},  {kGreen, kBlue, kBlue, kWhite, kGrey},
+      {kGreen, kGreen, kBlue, kWhite, kGrey}, {kGreen, kGreen, kGrey, kWhite, kGrey},
+      {kGreen, kGreen, kGrey, kGrey, kWhite},
+  };
+  for (std::size_t stage = 0; stage < std::size(changes); ++stage) {
+    changes[stage]();
+    for (int frame = 0; frame < 3; ++frame) {
+      draw();
+      EXPECT_EQ((std::array{at(175, 200), at(225, 200), at(275, 200), at(700, 200), at(500, 500)}),
+                expected[stage])
+          << "stage " << stage << ", frame " << frame;
+    }
+  }
+}
+
 TEST_F(Drawing, ClipsToNestedBoxes) {
   scene().add(make<Painter>([white = texture(square(kWhite))](Canvas& canvas) {
     const auto flood = [&](Color color) { canvas.drawPicture(*white, {.a = 12, .d = 12}, color); };

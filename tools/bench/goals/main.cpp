@@ -48,8 +48,11 @@ FrameCost compareFrames(WatchedGame& game, clockid_t clock) {
   constexpr int kTurns = 5;
   constexpr int kFrames = 20;
   Build<Sprite> picture = sprite("DH_BG.png").at(kWindowCentre);
+  // Shown twice first, as the canvas keeps still drawings from their second frame on: a floor in
+  // play has been on the screen for long, and the lone picture before it took its place.
+  constexpr int kFramesBefore = 2;
   const auto frameOf = [&](Node& root) {
-    game.show(root);
+    game.show(root, kFramesBefore);
     const double readBack = secondsOf(clock, [&] { game.show(root, 0); });
     return (secondsOf(clock, [&] { game.show(root, kFrames); }) - readBack) / kFrames;
   };
