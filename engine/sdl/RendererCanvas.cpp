@@ -284,6 +284,7 @@ bool RendererCanvas::keepStillDrawings() {
 }
 
 std::optional<Rect> RendererCanvas::changeOf(const std::vector<Still>& keep) const {
+  if (keep == kept_) return {};  // as in most frames
   const auto among = [](const std::vector<Still>& stills, const Still& still) {
     return std::ranges::find(stills, still) != stills.end();
   };
