@@ -69,6 +69,23 @@ class Drawing : public StageTest {
     frame_ = window_->readPixels();
   }
   Color at(int x, int y) const { return frame_.at(x, frame_.height - 1 - y); }
+  // Makes each change in turn, and checks what the points show in the three frames after it: still
+  // pictures are kept from their second frame on.
+  static constexpr std::size_t kPoints = 5;
+  void expectAfterEach(std::span<const std::function<void()>> changes,
+                       std::span<const std::array<Color, kPoints>> expected,
+                       const std::array<std::pair<int, int>, kPoints>& points) {
+    ASSERT_EQ(changes.size(), expected.size());
+    for (std::size_t stage = 0; stage < changes.size(); ++stage) {
+      changes[stage]();
+      for (int frame = 0; frame < 3; ++frame) {
+        draw();
+        std::array<Color, kPoints> seen;
+        for (std::size_t i = 0; i < kPoints; ++i) seen[i] = at(points[i].first, points[i].second);
+        EXPECT_EQ(seen, expected[stage]) << "stage " << stage << ", frame " << frame;
+      }
+    }
+  }
   // The quarters around a point, clockwise from the top right: '#' where something is drawn.
   std::string quartersAround(int x, int y) const {
     std::string seen;
@@ -219,15 +236,8 @@ TEST_F(Drawing, ShowsStillPicturesAsTheyAreNowAndInTheirOrder) {
       {kGreen, kRed, kBlue, kBlue, kBlue},
       {kGreen, kBlack, kBlue, kBlue, kBlue},
   };
-  for (std::size_t stage = 0; stage < std::size(changes); ++stage) {
-    changes[stage]();
-    for (int frame = 0; frame < 3; ++frame) {
-      draw();
-      EXPECT_EQ((std::array{at(170, 200), at(230, 200), at(290, 200), at(340, 200), at(700, 200)}),
-                expected[stage])
-          << "stage " << stage << ", frame " << frame;
-    }
-  }
+  expectAfterEach(changes, expected,
+                  {{{170, 200}, {230, 200}, {290, 200}, {340, 200}, {700, 200}}});
 }
 
 // When still pictures change, the kept picture is drawn again only where they were and are, and
@@ -252,15 +262,8 @@ TEST_F(Drawing, RedrawsWhatChangedOfTheStillPicturesWithWhatLiesOnIt) {
       {kGreen, kGreen, kBlue, kWhite, kGrey}, {kGreen, kGreen, kGrey, kWhite, kGrey},
       {kGreen, kGreen, kGrey, kGrey, kWhite},
   };
-  for (std::size_t stage = 0; stage < std::size(changes); ++stage) {
-    changes[stage]();
-    for (int frame = 0; frame < 3; ++frame) {
-      draw();
-      EXPECT_EQ((std::array{at(175, 200), at(225, 200), at(275, 200), at(700, 200), at(500, 500)}),
-                expected[stage])
-          << "stage " << stage << ", frame " << frame;
-    }
-  }
+  expectAfterEach(changes, expected,
+                  {{{175, 200}, {225, 200}, {275, 200}, {700, 200}, {500, 500}}});
 }
 
 TEST_F(Drawing, ClipsToNestedBoxes) {
