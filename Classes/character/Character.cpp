@@ -176,6 +176,14 @@ void Character::showNextActivity() {
   if (head_ && !activityList_.empty()) head_->showStep(getPopupImage(getNextProcess()));
 }
 
+void Character::showHeadCoins() {
+  if (head_) head_->showHeadCoins();
+}
+
+void Character::hideHeadCoins() {
+  if (head_) head_->hideHeadCoins();
+}
+
 // Patience and coins.
 
 float Character::getCharacterPercentage() const {

@@ -72,6 +72,9 @@ class Character : public Node {
   void showHeadLayer();
   void hideHeadLayer();
   void showNextActivity();
+  // The coins by the bubble, which never show.
+  void showHeadCoins();
+  void hideHeadCoins();
   // Moves it out of the way of whatever the floor names. Showing it does this too.
   void keepBubbleClear();
   // In the floor's space. A hidden bubble has none.

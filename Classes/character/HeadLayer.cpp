@@ -18,6 +18,9 @@ constexpr float kFirstStepScale = 0.48;
 constexpr float kRoomForTrail = 7;
 constexpr float kTrailDistance = 3;
 constexpr float kRim = 4;  // which a neighbour may overlap
+constexpr std::string_view kHeadCoin = "PA_CharHeadCoin.png";
+constexpr int kCoinZ = 1;
+constexpr int kCoinHolderZ = 2;
 
 struct HeadPlace {
   Vec2 standing;
@@ -63,13 +66,17 @@ std::string fillPicture(std::string_view suffix, Mood mood) {
 }  // namespace
 
 HeadLayer::HeadLayer(float patienceTime) : patienceTime_(patienceTime) {
-  bubbles_ = {addBubble("", {29, 185}),
-              addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155})};
+  bubbles_ = {
+      addBubble("", {29, 185}, {29, 203}),
+      addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155}, {91, 135})};
+  frontHeadCoin_ = bubbles_[0].coinHolder->add(sprite(kHeadCoin).at(0, -20).hidden().z(kCoinZ));
+  sideHeadCoin_ = add(sprite(kHeadCoin).at(64, 149).rotated(90).hidden().z(kCoinZ));
   changeHeadLayer(false);
   if (!isHintAvailable) drain(kFullPatience, patienceTime_);
 }
 
-HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position) {
+HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position,
+                                       Vec2 coinHolderPosition) {
   Sprite* cloud =
       add(sprite(fmt::format("PA_ThinkingPopupTop{}.png", suffix)).at(position).anchored(0.5, 0));
   const std::string fill = fillPicture(suffix, Mood::kNormal);
@@ -77,6 +84,7 @@ HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position) {
           cloud->add(progressBar(fill, kDrainingDown, kFullPatience).at(cloud->centre())),
           cloud->add(sprite().at(cloud->centre()).scaled(kFirstStepScale)),
           cloud->add(sprite("PA_ThinkingPopupTrail.png").at(cloud->centre().x, -kTrailDistance)),
+          add(sprite().at(coinHolderPosition).hidden().z(kCoinHolderZ)),
           position,
           suffix};
 }
@@ -86,9 +94,16 @@ void HeadLayer::follow(CharacterType type, int angle) {
 }
 
 void HeadLayer::changeHeadLayer(bool side) {
-  bubbles_[0].cloud->setVisible(!side);
-  bubbles_[1].cloud->setVisible(side);
+  showGroup(side);
   shown().cloud->setPosition(shown().usualPlace);
+}
+
+void HeadLayer::showGroup(bool side) {
+  for (const Bubble& bubble : bubbles_) {
+    const bool isShown = (&bubble == &bubbles_[1]) == side;
+    bubble.cloud->setVisible(isShown);
+    bubble.coinHolder->setVisible(isShown);
+  }
 }
 
 void HeadLayer::keepClear(const Rect& head, std::span<const Rect> obstacles) {
@@ -128,6 +143,17 @@ void HeadLayer::showMood(Mood mood) {
     bubble.cloud->setRotation(0);
     if (mood == Mood::kAngry) bubble.cloud->run(forever(rotateTo(0.1, -1), rotateTo(0.1, 1)));
   }
+}
+
+void HeadLayer::showHeadCoins() {
+  for (const Bubble& bubble : bubbles_) bubble.coinHolder->setOpacity(0);
+  showGroup(false);
+  frontHeadCoin_->setVisible(false);
+}
+
+void HeadLayer::hideHeadCoins() {
+  frontHeadCoin_->setVisible(false);
+  sideHeadCoin_->setVisible(false);
 }
 
 void HeadLayer::raisePatience(float percent) {

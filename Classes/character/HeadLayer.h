@@ -1,5 +1,6 @@
 // What floats above a patient: a thought bubble that shows the next step, with the patience bar
-// inside it. There is a front bubble and a side bubble; both run, and one shows.
+// inside it. There is a front bubble and a side bubble; both run, and one shows. Each has a coin
+// that can float by it, which is kept hidden.
 #pragma once
 
 #include <array>
@@ -30,6 +31,9 @@ class HeadLayer : public Node {
   void shrinkForQueue();
   void showStep(const StepPicture& picture);
   void showMood(Mood mood);
+  // Shows the front bubble with its coin holder see-through and its coin hidden.
+  void showHeadCoins();
+  void hideHeadCoins();
 
   // A raise shows only from the next tick, so what is charged with it is charged at the old value.
   float patience() const { return bubbles_[0].bar->percentage(); }
@@ -42,16 +46,20 @@ class HeadLayer : public Node {
     ProgressTimer* bar = nullptr;
     Sprite* step = nullptr;
     Sprite* trail = nullptr;
+    Sprite* coinHolder = nullptr;
     Vec2 usualPlace;
     std::string_view suffix;  // of its pictures
   };
 
-  Bubble addBubble(std::string_view suffix, Vec2 position);
+  Bubble addBubble(std::string_view suffix, Vec2 position, Vec2 coinHolderPosition);
+  void showGroup(bool side);
   const Bubble& shown() const { return bubbles_[bubbles_[0].cloud->isVisible() ? 0 : 1]; }
   void drain(float from, float seconds);
 
   float patienceTime_;
   std::array<Bubble, 2> bubbles_;
+  Sprite* frontHeadCoin_;
+  Sprite* sideHeadCoin_;
   std::optional<float> unshownPatience_;
 };
 

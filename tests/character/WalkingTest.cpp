@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "tests/character/CharacterTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -80,6 +82,33 @@ TEST_F(Walking, TakesTheStationsPoseAndUsesUpItsStep) {
   Character& paying = enter(kBoy1);
   paying.CharacterWalkEnd(dentist::kCashCounter, 0);
   EXPECT_TRUE(showing(paying, "CharPopup_Coin.png"));
+}
+
+TEST_F(Walking, TheHeadCoinsNeverShowAndShowingThemTurnsToTheFrontBubble) {
+  Running_View = kDentist;
+  Character& patient = enter(kGirl2, {dentist::kPurpleChair, 51});
+  patient.CharacterWalkEnd(dentist::kPurpleChair, 0);
+  std::vector<Sprite*> coins;
+  patient.forEachInDrawOrder([&coins](Node& node) {
+    auto* sprite = dynamic_cast<Sprite*>(&node);
+    if (sprite && sprite->picture() == "PA_CharHeadCoin.png") coins.push_back(sprite);
+  });
+  ASSERT_EQ(coins.size(), 2U);
+  EXPECT_FALSE(showing(patient, "PA_CharHeadCoin.png"));
+  EXPECT_TRUE(showing(patient, "TopSide.png"));
+
+  for (Sprite* coin : coins) coin->setVisible(true);
+  patient.showHeadCoins();
+  EXPECT_TRUE(showing(patient, kBubble));
+  EXPECT_FALSE(showing(patient, "TopSide.png"));
+  // The front coin has a holder of its own; the side one sits on the head layer.
+  const auto front = std::ranges::find_if(
+      coins, [](const Sprite* coin) { return dynamic_cast<Sprite*>(coin->parent()); });
+  ASSERT_NE(front, coins.end());
+  EXPECT_FALSE((*front)->isVisible());
+  EXPECT_EQ((*front)->parent()->opacity(), 0);
+  patient.hideHeadCoins();
+  for (const Sprite* coin : coins) EXPECT_FALSE(coin->isVisible());
 }
 
 TEST_F(Walking, ArrivesEvenWhenTheGoalIsAWallOrCutOff) {

@@ -95,6 +95,7 @@ void Patients::sendToExit(Character& patient) {
   const FloorPlan& plan = floor_.plan();
   if (Station* station = floor_.stations().heldBy(patient)) station->emptyChair();
   floor_.cashier().freeSpotOf(patient);
+  patient.hideHeadCoins();
   patient.isCharReady = true;
   patient.setCharacterAT(plan.exitKind);
   patient.moveToward(plan.exit, plan.exit, plan.exitKind, 0);
