@@ -15,6 +15,9 @@ void resetGlobals() {
   ScalePixels = 100;
   isHintAvailable = false;
   SelectedCharacter = 1;
+  SelectedCharacterIsBeardDef = false;
+  SelectedCharacterIsBeardStyle = false;
+  SelectedCharacterIsMustach = false;
 }
 
 }  // namespace wardrun

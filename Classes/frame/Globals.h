@@ -37,8 +37,11 @@ inline float ScalePixels = 100;
 // Whether the current level is a lesson, during which nobody loses patience.
 inline bool isHintAvailable = false;
 
-// The type of the patient whom a mini-game shows close up.
+// The type of the patient whom a mini-game shows close up, and the face hair shown on him.
 inline int SelectedCharacter = 1;
+inline bool SelectedCharacterIsBeardDef = false;
+inline bool SelectedCharacterIsBeardStyle = false;
+inline bool SelectedCharacterIsMustach = false;
 
 // Gives all of the above the values that a new process has.
 void resetGlobals();

@@ -169,6 +169,35 @@ TEST_F(Moves, AWrapMadeWhileTheBoardOpensShows) {
   EXPECT_EQ(shownPicture("GH_HI_Boy1_Bandage_2.png")->opacity(), kFaint);
 }
 
+TEST_F(Moves, TheMensFaceHairShowsOnlyWhenAskedFor) {
+  const struct {
+    int type;
+    bool* asked;
+    std::string_view picture;
+  } cases[] = {
+      {1, &SelectedCharacterIsBeardDef, "PA_FS_BoyBeardDef.png"},
+      {1, &SelectedCharacterIsBeardStyle, "PA_FS_BoyBeardStyle.png"},
+      {1, &SelectedCharacterIsMustach, "PA_FS_BoyMustache.png"},
+      {2, &SelectedCharacterIsBeardDef, "PA_FS_Boy2_BeardDef.png"},
+      {2, &SelectedCharacterIsBeardStyle, "PA_FS_Boy2_BeardStyle.png"},
+      {2, &SelectedCharacterIsMustach, "PA_FS_Boy2_BeardMustache.png"},
+  };
+  const auto faceHairShown = [&cases] {
+    return std::ranges::count_if(cases, [](const auto& c) { return shownPicture(c.picture); });
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    SelectedCharacter = c.type;
+    open(kHeadInjury);
+    EXPECT_EQ(faceHairShown(), 0);
+    *c.asked = true;
+    open(kHeadInjury);
+    *c.asked = false;
+    EXPECT_TRUE(shownPicture(c.picture));
+    EXPECT_EQ(faceHairShown(), 1);
+  }
+}
+
 TEST_F(Moves, AFinishedStepCannotBeRepeated) {
   open(kFractureTeeth);
   while (game_ && !game_->isSolved()) makeMove();

@@ -1,5 +1,6 @@
 #include "minigames/general/CloseUp.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/Actions.h"
@@ -74,6 +75,17 @@ constexpr Portrait kPortraits[kCloseUpTypes] = {
      .faceZ = 2},
 };
 
+// Only the two men have any, and it shows only when asked for.
+struct FaceHair {
+  std::string_view beard, beardStyle, mustache;
+  Vec2 position;
+};
+
+constexpr FaceHair kFaceHair[] = {
+    {"BoyBeardDef", "BoyBeardStyle", "BoyMustache", {568, 291}},
+    {"Boy2_BeardDef", "Boy2_BeardStyle", "Boy2_BeardMustache", {565, 282}},
+};
+
 Build<Sprite> pictureOf(const Piece& piece) {
   if (piece.name.empty()) return sprite();
   return sprite("PA_FS_" + std::string(piece.name) + ".png").at(piece.position);
@@ -95,6 +107,15 @@ Build<Layer> createCharacter() {
   Sprite* eyelids = closeUp->add(pictureOf(portrait.blink).hidden().z(10));
   eyelids->run(forever(delay(2), show(), delay(0.1), hide()));
   closeUp->add(pictureOf(portrait.hair).z(11));
+  if (SelectedCharacter <= static_cast<int>(std::size(kFaceHair))) {
+    const FaceHair& hair = kFaceHair[SelectedCharacter - 1];
+    const auto add = [&](std::string_view name, bool shown, int z) {
+      closeUp->add(pictureOf({name, hair.position}).z(z))->setVisible(shown);
+    };
+    add(hair.beard, SelectedCharacterIsBeardDef, 11);
+    add(hair.beardStyle, SelectedCharacterIsBeardStyle, 12);
+    add(hair.mustache, SelectedCharacterIsMustach, 12);
+  }
   return closeUp;
 }
 
