@@ -198,6 +198,37 @@ TEST_F(Moves, TheMensFaceHairShowsOnlyWhenAskedFor) {
   }
 }
 
+TEST_F(Moves, EachCrackIsScrapedWithItsOwnSound) {
+  open(kCrackFill, 1.1);
+  tapPicture("CrackRemoveTool.png");
+  std::vector<const Sprite*> cracks;
+  game_->forEachInDrawOrder([&cracks](Node& node) {
+    const auto* sprite = dynamic_cast<const Sprite*>(&node);
+    if (sprite && sprite->picture().empty() && sprite->position().y == 188)
+      cracks.push_back(sprite);
+  });
+  ASSERT_EQ(cracks.size(), 2U);
+  const auto opacities = [&cracks] {
+    return std::pair(cracks[0]->opacity(), cracks[1]->opacity());
+  };
+
+  wait(0.1);
+  EXPECT_EQ(timesPlayed("sharp tool.mp3"), 0);
+  wait(0.1);
+  EXPECT_EQ(timesPlayed("sharp tool.mp3"), 1);
+  EXPECT_LT(opacities().first, kOpaque);
+  wait(0.45);
+  EXPECT_EQ(opacities(), std::pair(0, kOpaque));
+  EXPECT_EQ(timesPlayed("sharp tool.mp3"), 0);
+  wait(0.15);
+  EXPECT_EQ(timesPlayed("sharp tool.mp3"), 1);
+  wait(0.45);
+  EXPECT_EQ(opacities(), std::pair(0, 0));
+  EXPECT_TRUE(shownPicture("CrackRemoveTool.png"));
+  wait(0.2);
+  EXPECT_FALSE(shownPicture("CrackRemoveTool.png")) << "the filling tool comes 0.2 s later";
+}
+
 TEST_F(Moves, AFinishedStepCannotBeRepeated) {
   open(kFractureTeeth);
   while (game_ && !game_->isSolved()) makeMove();

@@ -13,6 +13,11 @@ ActionPtr scratch() {
   return repeat(2, moveBy(0.15, {0, -25}), moveBy(0.15, {0, 25}));
 }
 
+// The sound of the scraping goes with the crack that is being cleaned.
+ActionPtr cleaning(double wait) {
+  return sequence(delay(wait), together(fadeOut(0.45), SoundAction("sharp tool.mp3", 0.45)));
+}
+
 ActionPtr fillAnimation() {
   std::vector<std::string> frames;
   for (int number = 1; number <= kFillFrames; ++number)
@@ -24,6 +29,7 @@ ActionPtr fillAnimation() {
 
 TeethCrackFill::TeethCrackFill(const MiniGameCard& card) : SpecialistGame(card) {
   popupRoot_->add(sprite("CrackFill_Tooth.png").at(568, 170));
+  crackMarks_ = {popupRoot_->add(sprite().at(528, 188)), popupRoot_->add(sprite().at(587, 188))};
   scraper_ = popupRoot_->add(
       sprite("CrackRemoveTool.png").at(757, 443).anchored(0.5, 0.95).rotated(15).opacity(0).z(10));
   fillTool_ = popupRoot_->add(sprite("CrackFillTool.png").at(685, 374).opacity(0));
@@ -51,8 +57,8 @@ void TeethCrackFill::scrape() {
   phase_ = Phase::kBusy;
   hintHand_->dismiss();
   scraper_->run(sequence(scratch(), rotateTo(0.1, 0), place({593, 363}), scratch()));
-  run(sequence(repeat(2, delay(0.15), SoundAction("sharp tool.mp3", 0.45)),
-               after(0.2, [this] { Call2ndTool(); })));
+  crackMarks_[0]->run(cleaning(0.15));
+  crackMarks_[1]->run(sequence(cleaning(0.75), after(0.2, [this] { Call2ndTool(); })));
 }
 
 void TeethCrackFill::Call2ndTool() {

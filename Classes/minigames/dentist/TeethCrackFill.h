@@ -1,6 +1,8 @@
 // Tap the scraper to clean a crack, then the filling tool to fill it. No floor opens it.
 #pragma once
 
+#include <array>
+
 #include "minigames/SpecialistGame.h"
 
 namespace wardrun {
@@ -19,6 +21,8 @@ class TeethCrackFill : public SpecialistGame {
   void fill();
 
   Sprite* scraper_;
+  // Stand for the two cracks while they are scraped; they have no picture of their own.
+  std::array<Sprite*, 2> crackMarks_;
   Sprite* fillTool_;
   Sprite* fillLine_;
   ProgressTimer* fillBar_;
