@@ -59,6 +59,7 @@ enum StationKind {
   kPurpleChair = 4,
   kPinkChair = 5,
   kXrayChair = 6,
+  kTeethMachine = 7,  // nobody is sent there
   kCashCounter = 8,
   kWalkingIn = 9,
   kExit = 10,

@@ -217,6 +217,22 @@ TEST_F(FloorTest, APatientInARoomCannotBeSentToTheOther) {
   EXPECT_EQ(DH.getCurrentLevelDoneActivityCount(dentist::kRoomVisit), 1);
 }
 
+TEST_F(FloorTest, TheTeethMachineKeepsARecordAndATickThatNobodyTouches) {
+  open({.hospital = kDentist, .patients = {{dentist::kXrayChair, dentist::kXray}}});
+  const Machine* machine = floor().scenery().machine();
+  ASSERT_TRUE(machine);
+  EXPECT_EQ(machine->picture(), "DH_TeethMachine.png");
+  EXPECT_TRUE(machine->showsOnScreen());
+  EXPECT_EQ(machine->rightMark().position(), machine->position() + Vec2(0, 30));
+  cure(0);  // beside it, with the tool that hangs under it
+  const CHAIRDETAILS& record = machine->details();
+  EXPECT_EQ(record.kind, dentist::kTeethMachine);
+  EXPECT_EQ(record.index, 0);
+  EXPECT_EQ(record.customerTag, Node::kNoTag);
+  EXPECT_FALSE(record.busy);
+  EXPECT_FALSE(machine->rightMark().isVisible());
+}
+
 TEST_F(FloorTest, APatientWhoLeavesADoorDoesNotFreeItUnderTheNext) {
   using namespace surgery;
   open({.hospital = kSurgery, .patients = {{kOperation, kPurpleChair, kBandAid}, {kOperation}}});

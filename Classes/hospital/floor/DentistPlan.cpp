@@ -10,7 +10,6 @@ constexpr Vec2 kOffScreen{100000, 100000};
 // clang-format off
 constexpr Decor kDecor[] = {
     {"DH_BGWallFrame.png",       {556, 587}},
-    {"DH_TeethMachine.png",      {74, 490},  16},
     {"DH_WaitingChairBG.png",    {776, 124}, 60, {0, 0.5}},
     {"DH_CashCounter1.png",      {101, 120}, 65},
     {"DH_CashCounter_Plant.png", {25, 187},  65},
@@ -138,6 +137,7 @@ constexpr FloorPlan kDentistPlan = {
     .background = "DH_BG.png",
     .decor = dentist::kDecor,
     .clock = {{1003, 495}, 35},
+    .machine = MachinePlan{{"DH_TeethMachine.png", {74, 490}, 16}, dentist::kTeethMachine, {0, 30}},
     .xrayImage = Decor{"DH_Xrayimage.png", {70, 511}, 16, kFoot},
     .pauseButton = {{40, 600}, 0},
     .boosterButton = {{1095, 580}, 10},

@@ -66,6 +66,13 @@ struct StationGroup {
   void (*furnish)(Node& floor, Station& station) = nullptr;
 };
 
+// Equipment that keeps a station's record and tick, though nobody is ever sent to it.
+struct MachinePlan {
+  Decor picture;
+  int kind;
+  Vec2 tickOffset;
+};
+
 // The rooms, in which a patient is treated without the doctor.
 struct RoomPlan {
   enum Style {
@@ -176,6 +183,7 @@ struct FloorPlan {
   std::string_view background;
   std::span<const Decor> decor;
   Placement clock;
+  std::optional<MachinePlan> machine;
   std::optional<Decor> xrayImage;
   Placement pauseButton;
   Placement boosterButton;

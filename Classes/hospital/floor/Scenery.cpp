@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/WallClock.h"
 #include "frame/Translation.h"
+#include "hospital/floor/Station.h"
 
 namespace wardrun {
 namespace {
@@ -38,6 +39,10 @@ Build<Sprite> decorSprite(const Decor& decor) {
 Scenery::Scenery(Node& floor, const FloorPlan& plan) : boardPlan_(plan.board) {
   floor.add(sprite(plan.background).at(kWindowCentre).still());
   for (const Decor& decor : plan.decor) floor.add(decorSprite(decor));
+  if (plan.machine) {
+    machine_ = floor.add(make<Machine>(*plan.machine));
+    machine_->furnish(floor);
+  }
   if (plan.xrayImage) xrayImage_ = floor.add(decorSprite(*plan.xrayImage).hidden());
   addWallClock(floor, plan.clock);
 

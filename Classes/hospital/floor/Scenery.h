@@ -8,6 +8,7 @@
 namespace wardrun {
 
 class Label;
+class Machine;
 
 Build<Sprite> decorSprite(const Decor& decor);
 
@@ -19,9 +20,12 @@ class Scenery {
   void ShopOpenCloseAction(bool open, Callback then = {});
   void showXray(bool shown);
   const Node& shopBoard() const { return *shopBoard_; }
+  // Null on a floor that has none.
+  const Machine* machine() const { return machine_; }
 
  private:
   const BoardPlan& boardPlan_;
+  Machine* machine_ = nullptr;
   Sprite* xrayImage_ = nullptr;
   Sprite* shopBoard_;
   Label* shopBoardLabel_;

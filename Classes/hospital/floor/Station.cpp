@@ -59,4 +59,18 @@ void Station::emptyChair() {
   setOpacity(kOpaque);
 }
 
+Machine::Machine(const MachinePlan& plan)
+    : Sprite(plan.picture.picture), plan_(plan), details_{plan.kind, 0} {
+  const Decor& picture = plan.picture;
+  setPosition(picture.position);
+  setAnchor(picture.anchor);
+  setScale(picture.scale);
+  setZ(picture.z);
+  setStill(true);
+}
+
+void Machine::furnish(Node& floor) {
+  rightMark_ = floor.add(wardrun::rightMark().at(position() + plan_.tickOffset).z(z()));
+}
+
 }  // namespace wardrun

@@ -58,4 +58,20 @@ class Station : public Sprite {
   Sprite* rightMark_ = nullptr;
 };
 
+// Stands on the floor with a station's record and tick, which never change.
+class Machine : public Sprite {
+ public:
+  explicit Machine(const MachinePlan& plan);
+  // Adds its tick to the floor that it has been put on.
+  void furnish(Node& floor);
+
+  const CHAIRDETAILS& details() const { return details_; }
+  const Sprite& rightMark() const { return *rightMark_; }
+
+ private:
+  const MachinePlan& plan_;
+  CHAIRDETAILS details_;
+  Sprite* rightMark_ = nullptr;
+};
+
 }  // namespace wardrun
