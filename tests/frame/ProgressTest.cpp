@@ -57,7 +57,7 @@ TEST_F(ProgressTest, TheDailyRewardStaysDueUntilItHasBeenShown) {
   launch();
   EXPECT_FALSE(isFirstInstall);
 
-  saved.setInt("ChangeDailyReward", dayOfMonth());
+  turnDay(kDailyRewardDayKey);
   launch();
   EXPECT_TRUE(isFirstInstall);
 }
