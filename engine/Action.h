@@ -18,6 +18,9 @@ class Action {
   virtual ~Action() = default;
 
   double duration() const { return duration_; }
+  // A number that names the action, as a tag names a node. None is -1.
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
   bool isRunning() const { return running_; }
 
   // A stopped action can be started again, which is how repeats work.
@@ -42,6 +45,7 @@ class Action {
 
  private:
   double duration_;
+  int tag_ = -1;
   Node* target_ = nullptr;
   bool running_ = false;
 };

@@ -1,6 +1,7 @@
 #include "character/Bill.h"
 
 #include "character/PatientRules.h"
+#include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "frame/HospitalData.h"
 
@@ -28,7 +29,13 @@ void Bill::chargeActivity(int step, float patience) {
 
 void Bill::charge(std::span<const int> steps, float patience) {
   int price = 0;
-  for (int step : steps) price += priceOf(step);
+  for (int step : steps) {
+    price += priceOf(step);
+    if (Running_View != kGeneral) continue;
+    logDebug("ActivityList : {}", step);
+    logDebug("ActivityList Coin : {}", priceOf(step));
+    logDebug("Total Coin : {}", price);
+  }
   coins_ += coinsEarned(price, patience);
 }
 

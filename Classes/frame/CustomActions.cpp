@@ -7,6 +7,8 @@
 namespace wardrun {
 namespace {
 
+constexpr int kTapPulseTag = 555;
+
 class TimedSound : public Action {
  public:
   TimedSound(std::string file, double seconds, Playback playback)
@@ -38,7 +40,9 @@ ActionPtr SoundAction(std::string file, double seconds, Playback playback) {
 }
 
 void TapEffect(Node* node) {
-  node->run(backOut(sequence(scaleTo(0.2, 1.1), scaleTo(0.2, 1))));
+  ActionPtr pulse = sequence(scaleTo(0.2, 1.1), scaleTo(0.2, 1));
+  pulse->setTag(kTapPulseTag);
+  node->run(backOut(std::move(pulse)));
 }
 
 void pressButton(Node* button) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <numeric>
 
 #include "engine/Log.h"
@@ -62,12 +63,47 @@ void drawChallenges() {
   }
 }
 
+std::chrono::sys_days today() {
+  const std::tm now = localTime();
+  return std::chrono::year_month_day(std::chrono::year(now.tm_year + 1900),
+                                     std::chrono::month(now.tm_mon + 1),
+                                     std::chrono::day(now.tm_mday));
+}
+
+int dateNumber(std::chrono::sys_days date) {
+  const std::chrono::year_month_day ymd(date);
+  return static_cast<int>(ymd.year()) * 10000 + static_cast<int>(unsigned(ymd.month())) * 100 +
+         static_cast<int>(unsigned(ymd.day()));
+}
+
 }  // namespace
 
-bool turnDay(std::string_view key) {
-  const int today = dayOfMonth();
-  if (store().getInt(key) == today) return false;
-  store().setInt(key, today);
+std::string dateKey(std::string_view dayKey) {
+  return fmt::format("{}_Date", dayKey);
+}
+
+void dateTheDay(std::string_view dayKey) {
+  const std::string key = dateKey(dayKey);
+  const int day = store().getInt(dayKey);
+  if (store().getInt(key) != 0 || day < 1 || day > 31) return;
+  std::chrono::sys_days date = today();
+  while (static_cast<unsigned>(std::chrono::year_month_day(date).day()) != unsigned(day)) {
+    date -= std::chrono::days(1);
+  }
+  store().setInt(key, dateNumber(date));
+}
+
+bool isToday(std::string_view dayKey) {
+  const int date = store().getInt(dateKey(dayKey));
+  // Only a day that is missing or out of range has not been dated.
+  if (date == 0) return store().getInt(dayKey) == dayOfMonth();
+  return date == dateNumber(today());
+}
+
+bool turnDay(std::string_view dayKey) {
+  if (isToday(dayKey)) return false;
+  store().setInt(dayKey, dayOfMonth());
+  store().setInt(dateKey(dayKey), dateNumber(today()));
   return true;
 }
 

@@ -2,6 +2,7 @@
 // All but the start-up concern the hospital of `Running_View`.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace wardrun {
@@ -18,8 +19,16 @@ enum ChallengeKind {
 inline constexpr int kChallengeKindCount = 7;
 inline constexpr int kChallengeSlots = 3;
 
-// Stores today's day of the month under `key`, and tells whether it held another.
-bool turnDay(std::string_view key);
+// A day is a local date. A day key holds the day of the month on which something last happened,
+// and `dateKey` of it the whole date, as 20260301 for the first of March 2026.
+std::string dateKey(std::string_view dayKey);
+// Gives a day key of a save from before the whole dates the date that its day stands for: today,
+// or the last such day before it. Without the date the day alone would be compared for ever.
+void dateTheDay(std::string_view dayKey);
+// Whether today is the date stored under the day key.
+bool isToday(std::string_view dayKey);
+// Stores today under the day key, and tells whether it held another date.
+bool turnDay(std::string_view dayKey);
 
 // Runs at every launch: restores the language, and on a new day clears the counters and draws the
 // challenges.

@@ -20,6 +20,8 @@ void GameDelegate::launch() {
   loadTranslations();
   logDebug("Screen : {:f},{:f}", kWindowSize.width, kWindowSize.height);
   loadSettings();
+  IPAD_ADJUST = 0;
+  isIphone5 = true;
   prepareProgress();
   goTo(sceneWith<SplashScreen>(), kNoFade);
 }

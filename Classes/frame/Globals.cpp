@@ -12,6 +12,8 @@ void resetGlobals() {
   isReplayLevel = false;
   isSignIn = false;
   LeaderboardId.clear();
+  isIphone5 = false;
+  IPAD_ADJUST = 0;
   ScalePixels = 100;
   isHintAvailable = false;
   SelectedCharacter = 1;

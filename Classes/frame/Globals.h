@@ -31,6 +31,10 @@ inline bool isReplayLevel = false;
 inline bool isSignIn = false;
 inline std::vector<std::string> LeaderboardId;
 
+// Layout flags, set at launch for the one screen shape we have: a wide screen, and no lift.
+inline bool isIphone5 = false;
+inline int IPAD_ADJUST = 0;
+
 // The height, in per cent, that the host last asked the view to take.
 inline float ScalePixels = 100;
 

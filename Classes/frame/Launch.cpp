@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "engine/Store.h"
-#include "engine/WallClock.h"
 #include "frame/DailyCounters.h"
 #include "frame/HospitalData.h"
 #include "frame/Progress.h"
@@ -13,6 +12,8 @@ namespace {
 
 constexpr char kInstalledKey[] = "FirstInstall";
 constexpr int kVideoFlags = 30;
+constexpr std::string_view kDayKeys[] = {"CurrentDay", "ResetDailyChallenge",
+                                         "ChangeDailyChallenge", kDailyRewardDayKey};
 
 void clearVideoFlags() {
   for (int item = 1; item <= kVideoFlags; ++item)
@@ -25,7 +26,7 @@ void install() {
   for (int hospital = 1; hospital <= kHospitalCount; ++hospital) hospitalData(hospital).Init();
   store().setInt("WhichLanguageSelected", 0);
   // The first daily reward comes tomorrow.
-  store().setInt(kDailyRewardDayKey, dayOfMonth());
+  turnDay(kDailyRewardDayKey);
 }
 
 }  // namespace
@@ -33,10 +34,11 @@ void install() {
 void prepareProgress() {
   store().setFloat("Scale_Ratio", 1);
   store().setBool("Ad_Gravity_Bottom", true);
+  for (const std::string_view key : kDayKeys) dateTheDay(key);
   if (turnDay("CurrentDay")) clearVideoFlags();
   if (!store().getBool(kInstalledKey)) install();
   // The reward stays due until it has been shown, however often the game is launched that day.
-  isFirstInstall = store().getInt(kDailyRewardDayKey) == dayOfMonth();
+  isFirstInstall = isToday(kDailyRewardDayKey);
   CommonInit();
 }
 

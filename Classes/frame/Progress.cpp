@@ -39,6 +39,7 @@ constexpr char kLevelReachKey[] = "LevelReachOfShop";
 constexpr char kStarEffectKey[] = "setWhichLevelStarEffect";
 constexpr char kSurpriseKey[] = "giveLevelSurprise";
 constexpr char kDiamondPaidKey[] = "CurrentLevel_DiamondStatus";
+constexpr char kReachDiamondKey[] = "LevelDiamonOfShop";
 constexpr char kPowerUpUnlockKey[] = "PowerUnlockLevelOfShop";
 constexpr char kAchievementTakenKey[] = "AchievmentTakenStatus";
 constexpr char kAchievementShownKey[] = "AchievmentTakenNotificationShown";
@@ -95,6 +96,7 @@ void LevelUp(int stars) {
   setHowManyStarInPerticularLevelOfShop(levelIndex, stars);
   setWhichLevelStarEffect(levelIndex);
   if (getLevelReach() < WhichLevel) {
+    store().setInt(key(kReachDiamondKey, Running_View, levelIndex), 1);
     INCDiamond(1);
     setLevelReach(WhichLevel);
   }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/Actions.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Random.h"
 #include "frame/FlyingReward.h"
@@ -127,9 +128,15 @@ void CommonPlayAreaTopPanel::setAllStatus() const {
   const auto coins = starCoins(stars, coinCount_, coinTarget_);
   for (int star = 1; star <= kMaxStars; ++star) setCurLevel_GetPerStarCoin(star, coins[star - 1]);
   setCurLevel_GetStar(stars);
+  logDebug("\n\ngetCurLevel_GetPerStar1Coin() : {}", getCurLevel_GetPerStarCoin(1));
+  logDebug("getCurLevel_GetPerStar2Coin() : {}", getCurLevel_GetPerStarCoin(2));
+  logDebug("getCurLevel_GetPerStar3Coin() : {}", getCurLevel_GetPerStarCoin(3));
+  logDebug("getCurLevel_GetStar() : {}\n\n", getCurLevel_GetStar());
 }
 
 void CommonPlayAreaTopPanel::AddCoinToPanel(int coins, Vec2 position, float patience, int tips) {
+  logDebug("AddCoinToPanel Coin : {}", coins);
+  logDebug("AddCoinToPanel Tips : {}", tips);
   if (patience > kGrudgingPatience && tips > 0) {
     if (getPowerUpGoingToUse() == kDoubleTips) tips *= 2;
     tipsTotal_ += tips;

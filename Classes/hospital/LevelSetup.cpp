@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/Log.h"
 #include "engine/Store.h"
 #include "frame/HospitalData.h"
 #include "hospital/PatientDraw.h"
@@ -25,7 +26,9 @@ std::string hintKey(int activity) {
 std::vector<int> unlockedActivities(const HospitalData& hospital) {
   std::vector<int> unlocked;
   for (const ActivityRow& row : hospital.table().activities) {
-    if (hospital.getActivityUnlockLevel(row.id) <= WhichLevel) unlocked.push_back(row.id);
+    if (hospital.getActivityUnlockLevel(row.id) > WhichLevel) continue;
+    logDebug("UnlockActivityList.at({}) : {}", unlocked.size(), row.id);
+    unlocked.push_back(row.id);
   }
   return unlocked;
 }
@@ -45,6 +48,13 @@ void storeActivityTarget(const HospitalData& hospital, const std::vector<int>& a
     return static_cast<int>(std::ranges::count(activities, activity));
   };
   const int favourite = std::ranges::max(activities, {}, frequency);
+  std::vector<int> counted;
+  for (const int activity : activities) {
+    if (std::ranges::count(counted, activity) > 0) continue;
+    counted.push_back(activity);
+    logDebug("{} : {}", activity, frequency(activity));
+  }
+  logDebug("Max : {} : {}", favourite, frequency(favourite));
   hospital.setActivityTarget(favourite, frequency(favourite));
 }
 
@@ -63,6 +73,7 @@ int levelSeconds(const HospitalData& hospital, const LevelFigures& level,
   int seconds = 0;
   for (const int activity : activities) {
     seconds += static_cast<int>(hospital.getActivityPatience(activity));
+    logDebug("LevelTotalSeconds add : {}", seconds);
   }
   const bool isGeneral = hospital.table().id == kGeneral;
   const float interval = hospital.getCustomerEntryInterval();
@@ -77,6 +88,24 @@ int levelSeconds(const HospitalData& hospital, const LevelFigures& level,
   return seconds;
 }
 
+// Whether the activities of each level leave at least one for every patient with only one.
+void checkLevelFigures() {
+  for (int index = 0; index < kLevelCount; ++index) {
+    const LevelFigures level = levelFigures(Running_View, index + 1);
+    const auto [two, three, four] = level.quotas;
+    const int left = level.activities - (2 * two + 3 * three + 4 * four);
+    if (left < 0) {
+      logDebug("LevelTotalActivity.at({}) : {} - Danger", index, left);
+      logDebug("ORGNL LevelTotalActivity.at({}) : {} ", index, level.activities);
+      logDebug("ONE - {} : TWO - {} : THREE - {} : FOUR - {}", left, two, three, four);
+    } else {
+      logDebug("LevelTotalActivity.at({}) : {} - Fine", index, left);
+      logDebug("{} = ONE - {} : TWO - {} : THREE - {} : FOUR - {}", level.activities, left, two,
+               three, four);
+    }
+  }
+}
+
 bool isRoom(const HospitalTable& hospital, int kind) {
   return std::ranges::find(hospital.stations, kind, &StationRow::kind)->furniture ==
          Furniture::kRoom;
@@ -88,6 +117,7 @@ void setupLevel() {
   const HospitalData& hospital = currentHospital();
   hospital.AutoUnlock();
 
+  checkLevelFigures();
   const LevelFigures level = levelFigures(Running_View, WhichLevel, getPowerUpGoingToUse());
   const std::vector<int> unlocked = unlockedActivities(hospital);
   const std::optional<int> lesson = getHintActivity(hospital, unlocked);
@@ -96,8 +126,18 @@ void setupLevel() {
 
   std::vector<int> allActivities;
   PatientActivity.clear();
-  for (const std::vector<int>& activities : PrepeateAllPatientData(level, unlocked, lesson)) {
-    PatientActivity.push_back(generateFinalActivitySteps(hospital.table(), activities));
+  const std::vector<std::vector<int>> drawn = PrepeateAllPatientData(level, unlocked, lesson);
+  for (std::size_t patient = 0; patient < drawn.size(); ++patient) {
+    for (std::size_t index = 0; index < drawn[patient].size(); ++index) {
+      logDebug("PatientActivityTemp[{}] - {} : {}", patient, index, drawn[patient][index]);
+    }
+  }
+  for (const std::vector<int>& activities : drawn) {
+    const std::vector<int>& steps =
+        PatientActivity.emplace_back(generateFinalActivitySteps(hospital.table(), activities));
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+      logDebug("PatientActivity[{}].at({}) : {}", PatientActivity.size() - 1, index, steps[index]);
+    }
     allActivities.insert(allActivities.end(), activities.begin(), activities.end());
   }
   storeActivityTarget(hospital, allActivities);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "engine/Store.h"
 #include "frame/CustomActions.h"
@@ -170,6 +171,8 @@ void SuccessPopup::payVideo() {
 void SuccessPopup::AddCoinToPanel(int amount, Vec2 from) {
   burstCoins(*this, from);
   const auto countIn = [this, amount] {
+    logDebug("prevCoin : {}", shownBalance_);
+    logDebug("getCoin() : {}", getCoin());
     walletLabel_->stopAllActions();
     walletLabel_->run(countFromTo(0.2, shownBalance_, shownBalance_ + amount));
     shownBalance_ += amount;

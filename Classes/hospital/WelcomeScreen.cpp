@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "frame/CustomActions.h"
 #include "frame/HospitalData.h"
@@ -46,6 +47,7 @@ ActionPtr driftAway(double wait, float scale, double seconds, Vec2 offset) {
 }  // namespace
 
 WelcomeScreen::WelcomeScreen() : Screen("wardrun : WelcomeScreen", Touches::kShared) {
+  logDebug("powerup use : {}", static_cast<int>(getPowerUpGoingToUse()));
   setupLevel();
 
   popupRoot_ = add(layer().scaled(0).z(1));

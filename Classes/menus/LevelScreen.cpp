@@ -83,16 +83,18 @@ void LevelScreen::addButtons() {
   Sprite* achievements = addPopupButton(sprite("AchivementBtn.png").at(140, kButtonRowY), kOffTop,
                                         SubScreen::kAchievements);
   achievementMark_ = addExclamationMark(achievements, {74, 14});
-  addPopupButton(sprite("LanguageSelection_thumb.png").at(50, 500).z(10), kOffLeft,
-                 SubScreen::kLanguage);
+  Sprite* language = addPopupButton(sprite("LanguageSelection_thumb.png").at(50, 500).z(10),
+                                    kOffLeft, SubScreen::kLanguage);
   leaderboardButton_ = addSliding(sprite("LeaderBoard_thumb.png").at(50, 410).z(10), kOffLeft);
-  addPopupButton(sprite("SettingPopup_thumb.png").at(230, kButtonRowY), kOffTop,
-                 SubScreen::kSettings);
-  addDailyChallengeButton();
-  addPopupButton(sprite("UpgradeBTN.png").at(kWidth - 50, 490), {550, 0}, SubScreen::kUpgrades);
+  Sprite* settings = addPopupButton(sprite("SettingPopup_thumb.png").at(230, kButtonRowY), kOffTop,
+                                    SubScreen::kSettings);
+  Sprite* challenges = addDailyChallengeButton();
+  Sprite* upgrades =
+      addPopupButton(sprite("UpgradeBTN.png").at(kWidth - 50, 490), {550, 0}, SubScreen::kUpgrades);
+  sideButtons_ = {upgrades, achievements, challenges, language, leaderboardButton_, settings};
 }
 
-void LevelScreen::addDailyChallengeButton() {
+Sprite* LevelScreen::addDailyChallengeButton() {
   Sprite* button =
       addPopupButton(sprite("DailyChallenge_thumb.png").anchored(1, 0.5).at(kWidth, 595), kOffRight,
                      SubScreen::kDailyChallenge);
@@ -101,6 +103,7 @@ void LevelScreen::addDailyChallengeButton() {
   button->add(
       label(MultiLanguage("Daily Challenges"), {.size = 40, .color = {121, 0, 7}, .box = {110, 67}})
           .at(139, 41));
+  return button;
 }
 
 void LevelScreen::createPlayArea() {
@@ -123,6 +126,14 @@ void LevelScreen::createPlayArea() {
   plate->add(
       label(fmt::format("{}/90", getShopStar(Running_View)), {.size = 28, .outline = {kBlack, 2}})
           .at(plate->centre() + Vec2{25, 0}));
+  whenArrived(plate, [this] { ShowLevelButtons(); });
+}
+
+void LevelScreen::ShowLevelButtons() {
+  for (Sprite* button : sideButtons_) {
+    button->stopAllActions();
+    button->run(backOut(moveTo(0.2, shownPlace(button))));
+  }
 }
 
 void LevelScreen::DailyRewardCallback() {

@@ -36,8 +36,10 @@ class LevelScreen : public MenuScreen, public LevelIntroOwner {
   void showNotEnoughEnergy(Node& intro) override;
 
   void addButtons();
-  void addDailyChallengeButton();
+  Sprite* addDailyChallengeButton();
   void createPlayArea();
+  // Lets the side buttons settle where they show.
+  void ShowLevelButtons();
   void DailyRewardCallback();
   bool tapLeaderboard(Vec2 point);
   void tapThumb(Vec2 point);
@@ -45,6 +47,7 @@ class LevelScreen : public MenuScreen, public LevelIntroOwner {
   Pager pager_;
   std::vector<LevelThumb*> thumbs_;
   Sprite* homeButton_ = nullptr;
+  std::vector<Sprite*> sideButtons_;
   Sprite* leaderboardButton_ = nullptr;
   Sprite* achievementMark_ = nullptr;
   Sprite* challengeMark_ = nullptr;

@@ -1,5 +1,6 @@
 #include "menus/MenuScreen.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/Audio.h"
@@ -54,6 +55,14 @@ bool MenuScreen::tapPopupButton(Vec2 point) {
   return false;
 }
 
+void MenuScreen::whenArrived(Sprite* part, Callback arrived) {
+  std::ranges::find(slidingParts_, part, &SlidingPart::node)->arrived = std::move(arrived);
+}
+
+Vec2 MenuScreen::shownPlace(const Sprite* part) const {
+  return std::ranges::find(slidingParts_, part, &SlidingPart::node)->shown;
+}
+
 void MenuScreen::openAfterTap(SubScreen id) {
   lockTaps(1.5);
   run(after(kTapShows, [this, id] {
@@ -78,7 +87,10 @@ void MenuScreen::returnToMainView() {
   mainLayer_->run(backInOut(moveTo(1, mainLayerPosition())));
   for (const SlidingPart& part : slidingParts_) {
     part.node->stopAllActions();
-    part.node->run(sequence(delay(0.5), backInOut(moveTo(1, part.shown))));
+    part.node->run(
+        sequence(delay(0.5), backInOut(moveTo(1, part.shown)), call([arrived = part.arrived] {
+                   if (arrived) arrived();
+                 })));
   }
 }
 

@@ -68,6 +68,9 @@ class MenuScreen : public Screen, public virtual PopupOwner {
   // The same for a button that opens a popup; `tapPopupButton` answers for it.
   Sprite* addPopupButton(Build<Sprite> button, Vec2 offset, SubScreen opens);
   bool tapPopupButton(Vec2 point);
+  // Calls back whenever the part has slid into the main view.
+  void whenArrived(Sprite* part, Callback arrived);
+  Vec2 shownPlace(const Sprite* part) const;
   // Lets a tap show for half a second, then changes to that sub-screen.
   void openAfterTap(SubScreen id);
   void scheduleMainView();
@@ -99,6 +102,7 @@ class MenuScreen : public Screen, public virtual PopupOwner {
     Vec2 shown;
     Vec2 hidden;
     SubScreen opens = SubScreen::kNone;
+    Callback arrived;
   };
 
   void onKeyReleased() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Actions.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "minigames/MiniGameHost.h"
 
@@ -58,6 +59,7 @@ void MiniGame::finish(double reportAfter) {
 // The bar may run out while a solved game celebrates, so this can be reached twice.
 void MiniGame::ViewDone() {
   if (std::exchange(reported_, true)) return;
+  if (card_.hospital == kGeneral) logDebug("View DOne");
   timeBar_->stop();
   const int kind = card_.reportedKind != 0 ? card_.reportedKind : stationKind_;
   if (auto* host = ancestor<MiniGameHost>()) host->ActivityDoneCallBack(kind, chairIndex_);

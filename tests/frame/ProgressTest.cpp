@@ -57,7 +57,7 @@ TEST_F(ProgressTest, TheDailyRewardStaysDueUntilItHasBeenShown) {
   launch();
   EXPECT_FALSE(isFirstInstall);
 
-  saved.setInt("ChangeDailyReward", dayOfMonth());
+  turnDay(kDailyRewardDayKey);
   launch();
   EXPECT_TRUE(isFirstInstall);
 }
@@ -130,6 +130,9 @@ TEST_F(ProgressTest, AWinCountsOnlyNewStarsAndPaysForANewLevelOnce) {
     EXPECT_EQ(getWhichLevelStarEffect(), win.effect);
   }
   EXPECT_EQ(saved.getInt("HowManyStarGetInLevelOfShop_2_4"), 3);
+  EXPECT_EQ(saved.getInt("LevelDiamonOfShop_2_4"), 1);
+  EXPECT_EQ(saved.getInt("LevelDiamonOfShop_2_2"), 0);
+  EXPECT_EQ(saved.getInt("LevelDiamonOfShop_2_6"), 1);
 
   Running_View = kGeneral;
   EXPECT_EQ(getShopStar(kGeneral), 0);

@@ -16,9 +16,10 @@ class LevelMap : public MenuTest {
     }
     return 0;
   }
+  // Waits until the side buttons have settled and take taps.
   void rebuildMap() {
     goTo(SceneId::kLevelMap, kNoFade);
-    wait(2.1);
+    wait(2.3);
   }
 };
 

@@ -3,6 +3,7 @@
 #include "character/Character.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
+#include "engine/Log.h"
 #include "engine/TileMap.h"
 #include "frame/Progress.h"
 #include "frame/Sounds.h"
@@ -56,6 +57,13 @@ CommonPlayAreaTopPanel* Floor::addTopPanel() {
   panel->setTimer(LevelTotalSeconds / 60, LevelTotalSeconds % 60);
   panel->setCustomerTarget(LevelTotalPatientCount);
   panel->setCoinTarget(LevelCoinTarget);
+  if (plan_.data.table().id == kGeneral) {
+    logDebug("Level Time TotalSec : {}", LevelTotalSeconds);
+    logDebug("Level Time MIN : {}", LevelTotalSeconds / 60);
+    logDebug("Level Time SEC : {}", LevelTotalSeconds % 60);
+    logDebug("Level Customer : {}", LevelTotalPatientCount);
+    logDebug("Level CoinTarget : {}", LevelCoinTarget);
+  }
   return panel;
 }
 

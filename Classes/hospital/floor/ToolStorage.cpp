@@ -5,6 +5,7 @@
 #include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/Label.h"
+#include "engine/Log.h"
 #include "engine/Particles.h"
 #include "frame/Progress.h"
 #include "frame/Translation.h"
@@ -61,6 +62,10 @@ bool ToolStorage::isHaveTool(int tool) const {
 
 void ToolStorage::addItemToStorage(int tool) {
   const int slot = static_cast<int>(items_.size());
+  if (slot == kStorageSlots) {
+    logDebug("Storage Full");
+    return;
+  }
   items_.push_back({tool, kReserved});
   redraw(slot);
   const float scale = floor_.plan().storage.toolScale;
@@ -84,6 +89,7 @@ void ToolStorage::land(int tool) {
 
 void ToolStorage::useTool(int tool) {
   if (needsNoTools()) return;
+  if (floor_.plan().data.table().id == kDentist) logDebug("Tool used : {}", tool);
   if (const std::optional<int> slot = findSlot(tool, kStored)) remove(*slot);
 }
 
