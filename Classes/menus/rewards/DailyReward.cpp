@@ -24,10 +24,10 @@ constexpr Vec2 kCentreSlot = kSlots[4];
 
 constexpr char kVideoFlag[] = "Item4";
 constexpr float kButtonScale = 1.5f;
-constexpr LabelStyle kHeadingStyle{.size = 36, .box = {250, 50}, .outline = {{190, 85, 0}, 2}};
-constexpr LabelStyle kMissOutStyle{
-    .size = 19, .color = DailyRewardBox::kPlateInk, .box = {100, 25}};
-constexpr LabelStyle kVideoStyle{.size = 19, .box = {134, 25}, .outline = {kBlack, 1.3}};
+constexpr float kOfferY = 117;
+constexpr LabelStyle kHeadingStyle{.size = 50, .box = {250, 70}, .outline = {{253, 142, 0}, 2}};
+constexpr LabelStyle kMissOutStyle{.size = 50, .box = {100, 40}, .outline = {kBlack, 2}};
+constexpr LabelStyle kVideoStyle{.size = 50, .box = {140, 25}, .outline = {kBlack, 2}};
 
 Slots shuffledSlots() {
   Slots slots = kSlots;
@@ -70,12 +70,14 @@ void DailyReward::addBoxes() {
 void DailyReward::addOffer() {
   closeButton_ = content_->add(sprite("EU_CloseBTN.png").at(875, 490));
   missOutButton_ =
-      content_->add(sprite("DailyRewardValueBox.png").at(382, 109).scaled(kButtonScale));
-  missOutButton_->add(label(MultiLanguage("MISS OUT"), kMissOutStyle).at(missOutButton_->centre()));
+      content_->add(sprite("DailyRewardValueBox.png").at(382, kOfferY).scaled(kButtonScale));
+  // Any lower, the words would cross the plate's rim.
+  missOutButton_->add(
+      label(MultiLanguage("MISS OUT"), kMissOutStyle).at(65, missOutButton_->centre().y));
   videoButton_ =
-      content_->add(sprite("DailyRewardValueBox_2.png").at(745, 109).scaled(kButtonScale));
-  videoButton_->add(sprite("SP_VideoIcon.png").at(23, 20).scaled(0.8));
-  videoButton_->add(label(MultiLanguage("PICK ONE MORE"), kVideoStyle).at(108, 20));
+      content_->add(sprite("DailyRewardValueBox_2.png").at(745, kOfferY).scaled(kButtonScale));
+  videoButton_->add(sprite("SP_VideoIcon.png").at(20, 20).scaled(0.9));
+  videoButton_->add(label(MultiLanguage("PICK ONE MORE"), kVideoStyle).at(105, 20));
   showOffer(false);
 }
 
