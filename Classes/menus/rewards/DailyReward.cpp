@@ -1,5 +1,6 @@
 #include "menus/rewards/DailyReward.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Random.h"
@@ -101,14 +102,20 @@ void DailyReward::CloseBoxes() {
   for (DailyRewardBox* box : boxes_) box->close();
 }
 
-// The tours differ in length, and nothing can be picked until the last has ended.
+// The tours differ in length, and each box can be picked from the end of its own. A box whose tour
+// ends after a pick has been made waits for the video, as the others do.
 void DailyReward::ShuffleBoxes() {
+  stage_ = Stage::kPicking;
   const Slots slots = shuffledSlots();
   for (int index = 0; index < kBoxCount; ++index) {
-    boxes_[index]->run(sequence(repeat(2, tourOfAllSlots()), moveTo(0.15, kCentreSlot), delay(0.1),
-                                backOut(moveTo(0.15, slots[index])), after(0.1, [this] {
-                                  if (++settledBoxes_ == kBoxCount) allowPick();
-                                })));
+    DailyRewardBox* box = boxes_[index];
+    box->run(sequence(repeat(2, tourOfAllSlots()), moveTo(0.15, kCentreSlot), delay(0.1),
+                      backOut(moveTo(0.15, slots[index])), after(0.1, [this, box] {
+                        toured_.push_back(box);
+                        if (box == boxes_.back() && stage_ == Stage::kPicking) {
+                          pickText_->setVisible(true);
+                        }
+                      })));
   }
 }
 
@@ -129,7 +136,10 @@ bool DailyReward::onTouchesBegan(Vec2 point) {
 
 void DailyReward::tapBox(Vec2 point) {
   for (DailyRewardBox* box : boxes_) {
-    if (box == firstPick_ || !box->isHit(point)) continue;
+    if (box == firstPick_ || std::ranges::find(toured_, box) == toured_.end() ||
+        !box->isHit(point)) {
+      continue;
+    }
     stage_ = Stage::kWaiting;
     pressButton(box);
     box->open([this] { pickText_->setVisible(false); },
