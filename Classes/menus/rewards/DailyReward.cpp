@@ -27,7 +27,8 @@ constexpr char kVideoFlag[] = "Item4";
 constexpr float kButtonScale = 1.5f;
 constexpr float kOfferY = 117;
 constexpr LabelStyle kHeadingStyle{.size = 50, .box = {250, 70}, .outline = {{253, 142, 0}, 2}};
-constexpr LabelStyle kMissOutStyle{.size = 50, .box = {100, 40}, .outline = {kBlack, 2}};
+// No higher than the plate's face, so that the words keep to one line inside its rim.
+constexpr LabelStyle kMissOutStyle{.size = 50, .box = {100, 28}, .outline = {kBlack, 2}};
 constexpr LabelStyle kVideoStyle{.size = 50, .box = {140, 25}, .outline = {kBlack, 2}};
 
 Slots shuffledSlots() {
@@ -72,7 +73,7 @@ void DailyReward::addOffer() {
   closeButton_ = content_->add(sprite("EU_CloseBTN.png").at(875, 490));
   missOutButton_ =
       content_->add(sprite("DailyRewardValueBox.png").at(382, kOfferY).scaled(kButtonScale));
-  // Any lower, the words would cross the plate's rim.
+  // Any lower, the words would cross the plate's rim too.
   missOutButton_->add(
       label(MultiLanguage("MISS OUT"), kMissOutStyle).at(65, missOutButton_->centre().y));
   videoButton_ =
