@@ -1,5 +1,6 @@
 #include "menus/rewards/DailyReward.h"
 
+#include <algorithm>
 #include <set>
 
 #include "menus/rewards/DailyRewardBox.h"
@@ -23,8 +24,20 @@ class DailyRewards : public MenuTest {
     }
   }
 
+  // Until every box has ended its tour and can be picked.
   void waitForPick() {
-    ASSERT_TRUE(waitUntil([] { return shownText("PICK ANY ONE"); }, 10));
+    ASSERT_TRUE(waitUntil(
+        [this] { return shownText("PICK ANY ONE") && std::ranges::none_of(boxes_, &Node::isBusy); },
+        10));
+  }
+  // The boxes whose prizes were paid, when no two were of one currency.
+  std::vector<int> paidBoxes() const {
+    const int gains[] = {getCoin() - 500, getDiamond() - 50, getTools() - 100};
+    std::vector<int> paid;
+    for (int box = 0; box < std::ssize(amounts_); ++box) {
+      if (gains[box / 3] == amounts_[box]) paid.push_back(box);
+    }
+    return paid;
   }
   void expectCardsBack() {
     wait(kSettle);
@@ -63,9 +76,24 @@ TEST_F(DailyRewards, TappingEveryBoxAllTheTimePaysOne) {
   tapText("PICK ONE MORE");
   tap(*boxes_[4]);
   expectCardsBack();
-  EXPECT_EQ(getCoin(), 500 + amounts_[0]);
-  EXPECT_EQ(getDiamond(), 50);
-  EXPECT_EQ(getTools(), 100);
+  EXPECT_EQ(paidBoxes().size(), 1u);
+}
+
+// The tours end one after another. A box that has ended its own can be picked while others still
+// move, and those that end after the pick wait for a video as the rest do.
+TEST_F(DailyRewards, EachBoxCanBePickedFromTheEndOfItsOwnTour) {
+  const auto touring = [this] { return std::ranges::count_if(boxes_, &Node::isBusy); };
+  ASSERT_TRUE(waitUntil([&] { return touring() == 9; }, 10));
+  ASSERT_TRUE(waitUntil([&] { return touring() < 9; }, 10));
+  ASSERT_GT(touring(), 0);
+  const auto ended = std::ranges::find_if_not(boxes_, &Node::isBusy);
+  const int picked = static_cast<int>(ended - boxes_.begin());
+  tap(**ended);
+  for (int round = 0; round < 30; ++round) {
+    for (const DailyRewardBox* box : boxes_) tap(*box);
+  }
+  ASSERT_TRUE(waitUntil([] { return shownText("MISS OUT"); }, 10));
+  EXPECT_EQ(paidBoxes(), std::vector{picked});
 }
 
 TEST_F(DailyRewards, AVideoBuysOneOtherBox) {

@@ -21,18 +21,20 @@ constexpr char kHolder[] = "ACV_Holder.png";
 constexpr int kBannerGlobalZ = 3;
 constexpr Vec2 kBannerDrop{0, -300};
 constexpr Color kRed{205, 37, 23};
-// Small enough for two lines, so that long and short titles are of one size.
-constexpr LabelStyle kTitleStyle{.size = 24, .color = kRed, .box = {500, 56}};
+constexpr Outline kInkOutline{kBlack, 1};
+constexpr LabelStyle kTitleStyle{.size = 40, .color = kRed, .box = {450, 50}};
 constexpr LabelStyle kDiamondsStyle{
-    .size = 22, .color = {30, 75, 180}, .box = {56, 50}, .outline = {kWhite, 2}};
-constexpr LabelStyle kButtonStyle{.size = 23, .color = kRed, .box = {120, 30}};
-constexpr LabelStyle kCoinsStyle{.font = Font::kComic, .size = 28, .color = kRed, .box = {80, 33}};
+    .size = 20, .color = {30, 75, 180}, .box = {50, 50}, .outline = {kWhite, 1}};
+constexpr LabelStyle kButtonStyle{
+    .size = 30, .color = kRed, .box = {120, 30}, .outline = kInkOutline};
+constexpr LabelStyle kCoinsStyle{
+    .font = Font::kComic, .size = 30, .color = kRed, .box = {120, 30}, .outline = kInkOutline};
 constexpr LabelStyle kCountStyle{
-    .font = Font::kComic, .size = 22, .box = {110, 28}, .outline = {kBlack, 1.5}};
+    .font = Font::kComic, .size = 50, .box = {100, 21}, .outline = kInkOutline};
 
-// Its rays stay inside the holder.
-Build<Sprite> trophy(float x) {
-  Build<Sprite> cup = sprite("AC_Trophy.png").at(x, 69);
+// Its rays stay inside the holder, short of the rim.
+Build<Sprite> trophy(Vec2 position) {
+  Build<Sprite> cup = sprite("AC_Trophy.png").at(position);
   cup->add(turningRays("RecomRaysPlayArea.png", 5).at(cup->centre()).scaled(0.7));
   return cup;
 }
@@ -46,9 +48,10 @@ Build<Label> bannerLine(std::string_view key, Size box) {
 AchievementRow::AchievementRow(int row, const Achievement& achievement)
     : Sprite(kHolder), row_(row), achievement_(achievement) {
   const Vec2 middle = centre();
-  add(label(MultiLanguage(achievement.title), kTitleStyle).at(middle.x - 20, size().height - 37));
-  add(trophy(65));
-  add(label(fmt::format("+{}", achievement.diamonds), kDiamondsStyle).at(140, middle.y - 6));
+  // A little lower than the top would allow, where the tallest letters keep clear of the rim.
+  add(label(MultiLanguage(achievement.title), kTitleStyle).at(middle.x - 20, size().height - 28));
+  add(trophy({60, middle.y - 5}));
+  add(label(fmt::format("+{}", achievement.diamonds), kDiamondsStyle).at(148, middle.y - 13));
   diamond_ = add(sprite("SP_Diamond.png").at(140, middle.y - 35).scaled(0.7).z(1));
   addClaimButton();
   addProgressBar();
@@ -63,7 +66,7 @@ void AchievementRow::addClaimButton() {
   button_->add(sprite("AC_BtnLine.png").at(middle));
   button_->add(sprite("AC_BtnCoin.png").at(30, 25));
   buttonText_ = button_->add(label("", kButtonStyle).at(middle.x, button_->size().height - 25));
-  button_->add(label(std::to_string(achievement_.coins), kCoinsStyle).at(middle.x + 10, 26));
+  button_->add(label(std::to_string(achievement_.coins), kCoinsStyle).at(middle.x + 10, 25));
 }
 
 void AchievementRow::addProgressBar() {
@@ -109,9 +112,9 @@ void AchievementRow::AchivHolderPressed() {
 Build<Sprite> AchievementRow::banner() const {
   const Vec2 top{kWindowCentre.x, kWindowSize.height};
   Build<Sprite> board = sprite(kHolder).anchored(0.5, 1).at(top - kBannerDrop).scaled(0.7);
-  board->add(trophy(90));
-  board->add(bannerLine("Achievement Unlock", {450, 50}).at(420, 94));
-  board->add(bannerLine(achievement_.banner, {530, 40}).at(420, 44));
+  board->add(trophy({90, 59}));
+  board->add(bannerLine("Achievement Unlock", {450, 50}).at(458, 98));
+  board->add(bannerLine(achievement_.banner, {550, 35}).at(458, 37));
   board->forEachInDrawOrder([](Node& piece) { piece.setGlobalZ(kBannerGlobalZ); });
 
   board->run(sequence(delay(0.5), moveBy(0.4, kBannerDrop), delay(4), moveBy(0.3, -kBannerDrop),

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kListMargin = 25;
 constexpr float kFirstRowY = 70;
-constexpr float kRowPitch = 145;
+constexpr float kRowGap = 15;
 constexpr LabelStyle kTitleStyle{
     .size = 30, .color = {255, 0, 0}, .box = {330, 40}, .overflow = Overflow::kGrowHeight};
 
@@ -35,10 +35,15 @@ AchievmentPopup::AchievmentPopup()
 void AchievmentPopup::addList(Node& board) {
   const std::vector<Achievement> achievements = getAchievmentData();
   const Size size{board.size().width - 2 * kListMargin, board.size().height - 2 * kListMargin};
-  list_ = board.add(scrollView(size, kRowPitch * achievements.size()).at(kListMargin, kListMargin));
+  std::vector<Build<AchievementRow>> rows;
   for (int row = 0; row < std::ssize(achievements); ++row) {
-    rows_.push_back(list_->content().add(make<AchievementRow>(row, achievements[row])
-                                             .at(size.width / 2, kFirstRowY + kRowPitch * row)));
+    rows.push_back(make<AchievementRow>(row, achievements[row]));
+  }
+  const float pitch = rows.empty() ? 0 : rows.front()->size().height + kRowGap;
+  list_ = board.add(scrollView(size, pitch * rows.size()).at(kListMargin, kListMargin));
+  for (int row = 0; row < std::ssize(rows); ++row) {
+    rows_.push_back(
+        list_->content().add(std::move(rows[row]).at(size.width / 2, kFirstRowY + pitch * row)));
   }
 }
 

@@ -39,13 +39,13 @@ constexpr LabelStyle kCountdownStyle{.font = Font::kComic,
                                      .box = {150, 54},
                                      .align = Align::kLeft,
                                      .shadow = kDropShadow};
-constexpr LabelStyle kTitleStyle{.size = 23, .color = kInk, .box = {180, 90}};
+constexpr LabelStyle kTitleStyle{.size = 55, .color = kInk, .box = {180, 90}};
 constexpr LabelStyle kProgressStyle{
     .font = Font::kComic, .size = 55, .color = kInk, .box = {190, 47}};
 constexpr LabelStyle kCompletedStyle{
-    .size = 31, .color = {120, 15, 16}, .box = {180, 44}, .outline = {{255, 255, 150}, 2}};
+    .size = 65, .color = {120, 15, 16}, .box = {180, 50}, .outline = {{255, 255, 0}, 1}};
 constexpr LabelStyle kRewardStyle{
-    .font = Font::kComic, .size = 55, .box = {102, 35}, .outline = {kBlack, 1.5}};
+    .font = Font::kComic, .size = 55, .box = {100, 35}, .outline = {kBlack, 1}};
 
 }  // namespace
 
@@ -66,8 +66,8 @@ void DailyChallenge::Create_PlayArea() {
 
   Sprite* clock = content_->add(sprite("DC_TImePanel.png").at(568, 100));
   clock->add(
-      label(MultiLanguage("New Challenges in"), {.size = 28, .color = kInk, .box = {316, 39}})
-          .at(116, 80));
+      label(MultiLanguage("New Challenges in"), {.size = 55, .color = kInk, .box = {316, 39}})
+          .at(116, 82));
   countdown_ = clock->add(label("", kCountdownStyle).anchored(0, 0.5).at(54, 35));
   TimerStart();
   schedule("TimerStart", 0, [this] { TimerStart(); });
@@ -93,12 +93,13 @@ void DailyChallenge::DailyChallengeSetInPopup(int slot) {
     panel->add(
         label(fmt::format("{}/{}", count, target), kProgressStyle).at(middle.x, middle.y - 90));
   } else {
+    // Its box ends where the title's begins, so that three lines of title never meet it.
     panel->add(label(MultiLanguage("Completed"), kCompletedStyle).at(middle.x, middle.y - 90));
     reward = MultiLanguage("Claim") + " " + reward;
   }
 
   Sprite* plate = panel->add(sprite("DC_CoinPanel.png").at(95, 3));
-  plate->add(label(reward, kRewardStyle).at(76, 22));
+  plate->add(label(reward, kRewardStyle).at(75, 21));
   if (isChallengeClaimed(slot)) plate->setScale(0);
   panels_[slot] = panel;
   claimPlates_[slot] = plate;

@@ -1,5 +1,6 @@
 #include "menus/rewards/DailyReward.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Random.h"
@@ -24,10 +25,11 @@ constexpr Vec2 kCentreSlot = kSlots[4];
 
 constexpr char kVideoFlag[] = "Item4";
 constexpr float kButtonScale = 1.5f;
-constexpr LabelStyle kHeadingStyle{.size = 36, .box = {250, 50}, .outline = {{190, 85, 0}, 2}};
-constexpr LabelStyle kMissOutStyle{
-    .size = 19, .color = DailyRewardBox::kPlateInk, .box = {100, 25}};
-constexpr LabelStyle kVideoStyle{.size = 19, .box = {134, 25}, .outline = {kBlack, 1.3}};
+constexpr float kOfferY = 117;
+constexpr LabelStyle kHeadingStyle{.size = 50, .box = {250, 70}, .outline = {{253, 142, 0}, 2}};
+// No higher than the plate's face, so that the words keep to one line inside its rim.
+constexpr LabelStyle kMissOutStyle{.size = 50, .box = {100, 28}, .outline = {kBlack, 2}};
+constexpr LabelStyle kVideoStyle{.size = 50, .box = {140, 25}, .outline = {kBlack, 2}};
 
 Slots shuffledSlots() {
   Slots slots = kSlots;
@@ -70,12 +72,14 @@ void DailyReward::addBoxes() {
 void DailyReward::addOffer() {
   closeButton_ = content_->add(sprite("EU_CloseBTN.png").at(875, 490));
   missOutButton_ =
-      content_->add(sprite("DailyRewardValueBox.png").at(382, 109).scaled(kButtonScale));
-  missOutButton_->add(label(MultiLanguage("MISS OUT"), kMissOutStyle).at(missOutButton_->centre()));
+      content_->add(sprite("DailyRewardValueBox.png").at(382, kOfferY).scaled(kButtonScale));
+  // Any lower, the words would cross the plate's rim too.
+  missOutButton_->add(
+      label(MultiLanguage("MISS OUT"), kMissOutStyle).at(65, missOutButton_->centre().y));
   videoButton_ =
-      content_->add(sprite("DailyRewardValueBox_2.png").at(745, 109).scaled(kButtonScale));
-  videoButton_->add(sprite("SP_VideoIcon.png").at(23, 20).scaled(0.8));
-  videoButton_->add(label(MultiLanguage("PICK ONE MORE"), kVideoStyle).at(108, 20));
+      content_->add(sprite("DailyRewardValueBox_2.png").at(745, kOfferY).scaled(kButtonScale));
+  videoButton_->add(sprite("SP_VideoIcon.png").at(20, 20).scaled(0.9));
+  videoButton_->add(label(MultiLanguage("PICK ONE MORE"), kVideoStyle).at(105, 20));
   showOffer(false);
 }
 
@@ -99,14 +103,20 @@ void DailyReward::CloseBoxes() {
   for (DailyRewardBox* box : boxes_) box->close();
 }
 
-// The tours differ in length, and nothing can be picked until the last has ended.
+// The tours differ in length, and each box can be picked from the end of its own. A box whose tour
+// ends after a pick has been made waits for the video, as the others do.
 void DailyReward::ShuffleBoxes() {
+  stage_ = Stage::kPicking;
   const Slots slots = shuffledSlots();
   for (int index = 0; index < kBoxCount; ++index) {
-    boxes_[index]->run(sequence(repeat(2, tourOfAllSlots()), moveTo(0.15, kCentreSlot), delay(0.1),
-                                backOut(moveTo(0.15, slots[index])), after(0.1, [this] {
-                                  if (++settledBoxes_ == kBoxCount) allowPick();
-                                })));
+    DailyRewardBox* box = boxes_[index];
+    box->run(sequence(repeat(2, tourOfAllSlots()), moveTo(0.15, kCentreSlot), delay(0.1),
+                      backOut(moveTo(0.15, slots[index])), after(0.1, [this, box] {
+                        toured_.push_back(box);
+                        if (box == boxes_.back() && stage_ == Stage::kPicking) {
+                          pickText_->setVisible(true);
+                        }
+                      })));
   }
 }
 
@@ -127,7 +137,10 @@ bool DailyReward::onTouchesBegan(Vec2 point) {
 
 void DailyReward::tapBox(Vec2 point) {
   for (DailyRewardBox* box : boxes_) {
-    if (box == firstPick_ || !box->isHit(point)) continue;
+    if (box == firstPick_ || std::ranges::find(toured_, box) == toured_.end() ||
+        !box->isHit(point)) {
+      continue;
+    }
     stage_ = Stage::kWaiting;
     pressButton(box);
     box->open([this] { pickText_->setVisible(false); },

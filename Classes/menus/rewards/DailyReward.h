@@ -36,9 +36,10 @@ class DailyReward : public Popup {
   void ExitEffect();
 
   Stage stage_ = Stage::kWaiting;
-  int settledBoxes_ = 0;
   const DailyRewardBox* firstPick_ = nullptr;
   std::vector<DailyRewardBox*> boxes_;
+  // The boxes that have ended their tours.
+  std::vector<const DailyRewardBox*> toured_;
   Label* pickText_ = nullptr;
   Sprite* closeButton_ = nullptr;
   Sprite* missOutButton_ = nullptr;

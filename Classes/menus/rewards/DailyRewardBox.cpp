@@ -29,7 +29,8 @@ constexpr PrizeKind kKinds[kCurrencyCount] = {
 constexpr int kPrizesOfAKind = 3;
 constexpr float kFoldedAngle = -50;
 constexpr char kClosedPicture[] = "DailyRewardBoxClose.png";
-constexpr LabelStyle kAmountStyle{.size = 50, .color = DailyRewardBox::kPlateInk, .box = {50, 30}};
+constexpr LabelStyle kAmountStyle{
+    .size = 50, .color = DailyRewardBox::kPlateInk, .box = {50, 30}, .outline = {kBlack, 2}};
 
 ActionPtr swingTo(float scale, float degrees) {
   return backOut(together(scaleTo(0.3, scale), rotateTo(0.3, degrees)));

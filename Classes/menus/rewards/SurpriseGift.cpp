@@ -19,9 +19,12 @@ constexpr char kVideoFlag[] = "Item3";
 constexpr float kMiddle = kWindowCentre.x;
 constexpr float kOfferY = 167;
 
-Build<Label> caption(std::string_view key, float size, Size box) {
-  return label(MultiLanguage(key), {.size = size, .box = box, .outline = {kBlack, 2}});
+Build<Label> caption(std::string_view key, float size, Size box, Outline outline = {}) {
+  return label(MultiLanguage(key), {.size = size, .box = box, .outline = outline});
 }
+
+// The buttons' words stand out from their bright faces.
+constexpr Outline kButtonOutline{kBlack, 2};
 
 // Each button keeps a pace of its own, so that the two do not beat together.
 void growInAndPulse(Node* button) {
@@ -31,29 +34,30 @@ void growInAndPulse(Node* button) {
 
 }  // namespace
 
-SurpriseGift::SurpriseGift()
-    : Popup("Fennimart  : SurpriseGift", Touches::kSwallowed, "GiftStage.png") {
+SurpriseGift::SurpriseGift() : Popup("Fennimart  : SurpriseGift") {
   Create_PlayArea();
   Start_Vocal();
 }
 
 void SurpriseGift::Create_PlayArea() {
-  content_->add(caption("Surprise Gift!", 55, {600, 70}).at(kMiddle, 545));
-  chooseText_ = content_->add(caption("Choose a box", 36, {400, 55}).at(kMiddle, 485));
+  // Lower than the top edge allows, so that it stays clear of the top panel.
+  content_->add(caption("Surprise Gift!", 55, {600, 89}).at(kMiddle, 552));
+  chooseText_ = content_->add(caption("Choose a box", 65, {400, 55}).at(kMiddle, 490));
   addBoxes();
 
   collectButton_ = content_->add(sprite("PU_USEBIG.png").at(kMiddle, 150).z(80).scaled(0));
   const Size face = collectButton_->size();
   collectButton_->add(
-      caption("Tap To Collect", 36, {face.width - 40, face.height}).at(face.centre()));
+      caption("Tap To Collect", 65, {face.width - 15, face.height}).at(face.centre()));
 
   anotherText_ =
-      content_->add(caption("Open another one?", 36, {405, 49}).at(kMiddle, 228).z(10).scaled(0));
+      content_->add(caption("Open another one?", 55, {405, 49}).at(kMiddle, 240).z(10).scaled(0));
   missOutButton_ = content_->add(sprite("DR_MISSOUT.png").at(kMiddle - 200, kOfferY).scaled(0));
-  missOutButton_->add(caption("MISS OUT", 26, {220, 40}).at(missOutButton_->centre()));
+  missOutButton_->add(
+      caption("MISS OUT", 55, {169, 40}, kButtonOutline).at(missOutButton_->centre()));
   videoButton_ = content_->add(sprite("DR_MISSOUT.png").at(kMiddle + 200, kOfferY).scaled(0));
-  videoButton_->add(sprite("SP_VideoIcon.png").at(32, 28));
-  videoButton_->add(caption("PICK ONE MORE", 26, {204, 36}).at(154, 28));
+  videoButton_->add(sprite("SP_VideoIcon.png").at(23, 28));
+  videoButton_->add(caption("PICK ONE MORE", 55, {140, 36}, kButtonOutline).at(109, 28));
 }
 
 void SurpriseGift::addBoxes() {
@@ -157,7 +161,6 @@ void SurpriseGift::MissOut() {
     if (!box->isOpened()) box->revealMissed();
   }
   run(sequence(SoundAction("4 box_1.mp3"), delay(0.3), SoundAction("4 box_last.mp3")));
-  backdrop_->run(sequence(delay(2.2), fadeOut(0.3)));
   run(sequence(delay(2.5), removeSelf()));
 }
 
