@@ -13,6 +13,11 @@
 #include "frame/Translation.h"
 
 namespace wardrun {
+namespace {
+
+int returns = 0;
+
+}  // namespace
 
 void GameDelegate::launch() {
   logDebug("main: launching");
@@ -35,9 +40,14 @@ void GameDelegate::enterBackground() {
 }
 
 void GameDelegate::enterForeground() {
+  ++returns;
   director().setPaused(false);
   audio().resumeAllEffects();
   applySoundSwitches();
+}
+
+int GameDelegate::foregroundReturns() {
+  return returns;
 }
 
 }  // namespace wardrun

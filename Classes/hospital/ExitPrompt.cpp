@@ -13,6 +13,7 @@ ExitPrompt::ExitPrompt(Callback onYes) : onYes_(std::move(onYes)) {
   shade_ = add(sprite("Complete_PopupBg.png").at(kWindowCentre).opacity(0));
   root_ = add(layer().scaled(0));
   Sprite* box = root_->add(sprite("YNPPOpupBG.png").at(kWindowCentre + Vec2{0, 100}).scaled(1.5));
+  // Small enough to stay clear of the buttons, which lie over the board's lower edge.
   box->add(label(MultiLanguage("Are you sure, You want to exit?"),
                  {.size = 45, .color = kDarkRed, .box = {196, 84}, .outline = {kWhite, 1}})
                .at(115, 69));

@@ -23,6 +23,7 @@ Build<T> slidingIn(Build<T> piece, double wait, Vec2 offset = kFromBelow) {
   return std::move(piece).at(spot + offset);
 }
 
+// The box keeps long captions clear of the button's icon and outline.
 void addCaption(Node* button, std::string_view text, Vec2 position, Size box = {150, 58}) {
   const LabelStyle style{.font = Font::kDisplay, .size = 60, .box = box, .outline = {kBlack, 1}};
   button->add(label(MultiLanguage(text), style).at(position));

@@ -38,7 +38,7 @@ ResultPopup::ResultPopup(const std::string& analyticsName, std::string_view titl
   addFigures();
   addCoinBoard();
   content_->add(
-      label(message, {.size = 150, .color = kDarkRed, .box = {500, 86}, .outline = {kWhite, 2}})
+      label(message, {.size = 150, .color = kDarkRed, .box = {500, 100}, .outline = {kWhite, 2}})
           .at(574, 384));
   // By the next frame the derived popup has added its own pieces.
   scheduleOnce("Start_Vocal", 0, [this] { Start_Vocal(); });
@@ -48,11 +48,12 @@ ResultPopup::ResultPopup(const std::string& analyticsName, std::string_view titl
 void ResultPopup::addTitle(std::string_view title) {
   Sprite* plate =
       content_->add(sprite("SP_PopupTitle.png").at(561, 589).scaled(4).hidden().tagged(kStill));
+  // Narrower than the plate, whose rim would otherwise cut into long words.
   plate->add(label(MultiLanguage(title), {.size = 45, .box = {188, 50}, .outline = {kBlack, 2}})
                  .at(106, 42));
   plate->run(sequence(delay(1), show(), SoundAction("success sound.mp3"), scaleTo(0.5, 1)));
   content_->add(label(MultiLanguage("Level ") + std::to_string(WhichLevel),
-                      {.size = 70, .color = kDarkRed, .box = {260, 62}, .outline = {kWhite, 2}})
+                      {.size = 70, .color = kDarkRed, .box = {260, 70}, .outline = {kWhite, 2}})
                     .at(568, 530));
 }
 

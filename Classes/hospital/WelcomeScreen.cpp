@@ -77,7 +77,7 @@ void WelcomeScreen::addPlayButton(Node* panel) {
     return LabelStyle{.size = 50, .box = {width, 40}, .align = align, .outline = {kRust, 2}};
   };
   playButton_ = panel->add(sprite("WL_Popup_PlayBTN.png").at(134, 37));
-  playButton_->add(label(std::to_string(kLevelEnergyCost), style(32, Align::kRight))
+  playButton_->add(label(std::to_string(kLevelEnergyCost), style(40, Align::kRight))
                        .at(45, 27)
                        .anchored(1, 0.5));
   playButton_->add(
@@ -93,7 +93,7 @@ void WelcomeScreen::PrepareGoal() {
   Sprite* panel =
       addPanel(popupRoot_, "WL_Popup_Rightpopup.png", {817, 316}, MultiLanguage("Goal"));
   panel->add(
-      label(texts.goal, {.size = 60, .color = kRust, .box = {264, 172}, .outline = kWhiteEdge})
+      label(texts.goal, {.size = 60, .color = kRust, .box = {290, 200}, .outline = kWhiteEdge})
           .at(147, 100));
   panel->add(sprite(texts.picture).at(150, 231).scaled(1.3));
 }

@@ -13,6 +13,8 @@ namespace {
 constexpr char kTimer[] = "Timer";
 constexpr int kMinute = 60;
 constexpr int kLastSecond = -1;
+// At full size our digits would run into the colon: they shrink into boxes, and the colon is
+// smaller and a little higher.
 constexpr LabelStyle kDigits{.font = Font::kDisplay, .size = 27, .box = {27, 34}};
 
 }  // namespace

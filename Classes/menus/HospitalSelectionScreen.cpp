@@ -58,7 +58,7 @@ void HospitalSelectionScreen::addCards() {
   }
 
   bubble_ = mainLayer_->add(sprite("HS_InstructionPopup.png").anchored(0.15, 0.1).scaled(0));
-  bubbleText_ = bubble_->add(label("", {.size = 20, .box = {180, 62}, .outline = {kBlack, 1}})
+  bubbleText_ = bubble_->add(label("", {.size = 20, .box = {160, 51}, .outline = {kBlack, 1}})
                                  .at(bubble_->centre() + Vec2{0, 10}));
 }
 

@@ -69,13 +69,14 @@ void PowerUp::createPlayArea() {
   const float middle = kWindowCentre.x;
   Sprite* title = add(sprite("powerup_PopupBTN.png").at(middle, 534));
   title->add(
-      label(MultiLanguage("Power Up"), {.size = 30, .box = {106, 50}, .outline = {kBlack, 2}})
+      label(MultiLanguage("Power Up"), {.size = 30, .box = {120, 50}, .outline = {kBlack, 2}})
           .at(75, 30));
   EntryEffect(title, 0.5, 1.3);
   EntryEffect(add(caption(fmt::format("LEVEL {}", WhichLevel), 20).at(middle, 494)), 0.3, 1);
   EntryEffect(add(caption("SELECT ANY ONE POWER UP", 25).at(middle, 178)), 0.3, 1);
 
   startButton_ = add(sprite("powerup_PopupTitleBG.png").at(middle, 130));
+  // Inside the button's outline: a larger box lets long captions touch it or wrap out of it.
   startButton_->add(
       label(MultiLanguage("Start Game"), {.size = 50, .box = {196, 56}, .outline = {kBlack, 2}})
           .at(130, 50));

@@ -56,7 +56,7 @@ void PowerUpCard::addFace(std::string_view picture, const std::string& text) {
   Sprite* icon = add(sprite(picture).at(centre().x, 235));
   // The coins are a smaller picture, which the floors use too.
   icon->setScale(kWindowHeight / icon->size().height);
-  add(label(text, {.size = 50, .color = kRust, .box = {190, 112}, .outline = {kWhite, 2}})
+  add(label(text, {.size = 50, .color = kRust, .box = {200, 130}, .outline = {kWhite, 2}})
           .at(centre().x, 110));
 }
 

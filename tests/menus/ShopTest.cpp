@@ -1,3 +1,5 @@
+#include <string>
+
 #include "frame/Globals.h"
 #include "frame/HospitalData.h"
 #include "menus/InsufficientGems.h"
@@ -76,6 +78,27 @@ TEST_F(Shop, TheRestOutlastsARestartButNeverThreeMinutes) {
   openShop(Currency::kEnergy);
   EXPECT_EQ(countdown(), "");
   EXPECT_EQ(watchVideo(Currency::kEnergy), 10);
+}
+
+TEST_F(Shop, AStayInTheBackgroundWithTheShopOpenCountsTowardTheRest) {
+  const auto secondsLeft = [] {
+    const std::string shown = countdown();
+    return shown.empty() ? 0 : std::stoi(shown.substr(0, 2)) * 60 + std::stoi(shown.substr(3));
+  };
+  openMap();
+  openShop(Currency::kCoins);
+  ASSERT_EQ(watchVideo(Currency::kCoins), 300);
+  const int before = secondsLeft();
+  away(100);
+  tick();
+  // A resume counts whole seconds from the stored start, and takes its first step at once.
+  EXPECT_NEAR(secondsLeft(), before - 100, 3);
+  EXPECT_EQ(watchVideo(Currency::kCoins), 0);
+
+  away(181);
+  tick();
+  EXPECT_EQ(countdown(), "");
+  EXPECT_EQ(watchVideo(Currency::kCoins), 300);
 }
 
 class Upgrading : public MenuTest {

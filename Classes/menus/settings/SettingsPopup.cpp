@@ -77,7 +77,7 @@ void SettingsPopup::addLinks() {
     return translated(key, {.size = 30, .color = kBlack, .box = {width, 40}, .underline = true});
   };
   privacyLink_ = content_->add(link("Privacy Policy", 216).at(420, 150));
-  content_->add(translated("and", {.size = 40, .color = kBlack, .box = {72, 36}}).at(570, 150));
+  content_->add(translated("and", {.size = 40, .color = kBlack}).at(570, 150));
   termsLink_ = content_->add(link("Terms of Service", 230).at(755, 150));
 }
 

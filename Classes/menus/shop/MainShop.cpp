@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Store.h"
 #include "frame/CustomActions.h"
+#include "frame/GameDelegate.h"
 #include "frame/RewardedVideo.h"
 #include "frame/Sounds.h"
 #include "menus/Countdown.h"
@@ -29,9 +30,11 @@ MainShop::MainShop(Currency tab)
     : Popup("Fennimart  : MainShop", Touches::kShared),
       closeButton_(addCloseButton({952, 520})),
       countdown_(
-          content_->add(make<Countdown>([this] { setCoolingDown(false); }).at(629, 484).z(10))) {
+          content_->add(make<Countdown>([this] { setCoolingDown(false); }).at(629, 484).z(10))),
+      foregroundReturns_(GameDelegate::foregroundReturns()) {
   for (const Currency currency : kCurrencies) pages_.emplace_back(*content_, currency);
   if (store().getBool(kCoolingKey)) resumeCooldown();
+  scheduleUpdate();
   springOpen();
   WhichShopOpen(tab);
 }
@@ -65,6 +68,13 @@ bool MainShop::onTouchesBegan(Vec2 point) {
   return true;
 }
 
+// The countdown stood still in the background, while the wall clock went on.
+void MainShop::update(float /*seconds*/) {
+  if (foregroundReturns_ == GameDelegate::foregroundReturns()) return;
+  foregroundReturns_ = GameDelegate::foregroundReturns();
+  if (store().getBool(kCoolingKey)) resumeCooldown();
+}
+
 void MainShop::tapVideo(ShopPage& page) {
   if (!page.isVideoEnabled()) return refuseTap(page.item());
   ButtonSound();
@@ -82,6 +92,7 @@ void MainShop::payVideo() {
 }
 
 void MainShop::leave() {
+  unscheduleUpdate();
   countdown_->pause();
   pressButton(closeButton_);
   auto* screen = ancestor<MenuScreen>();
@@ -105,7 +116,7 @@ void MainShop::resumeCooldown() {
   logDebug("{} TotalSecRemainng", Countdown::load(kMinutesKey, kSecondsKey));
   const int remaining = Countdown::kCycleSeconds - elapsed;
   setCoolingDown(remaining >= 0);
-  if (remaining < 0) return;
+  if (remaining < 0) return countdown_->stop();
   countdown_->start(remaining);
   countdown_->Timer();
 }

@@ -17,6 +17,7 @@ class MainShop : public Popup {
 
  private:
   bool onTouchesBegan(Vec2 point) override;
+  void update(float seconds) override;
 
   void WhichShopOpen(Currency tab);
   void showPage(Currency tab);
@@ -31,6 +32,7 @@ class MainShop : public Popup {
   Sprite* closeButton_;
   Countdown* countdown_;
   std::vector<ShopPage> pages_;
+  int foregroundReturns_;
 };
 
 }  // namespace wardrun

@@ -75,8 +75,9 @@ void ShopPage::addVideoItem() {
                  .at(plate->centre() + Vec2{offer.amountIndent, 0}));
 
   Sprite* badge = item_->add(sprite("MS_VideoIcon.png").at(71, 43));
+  // Narrow enough that long words stay clear of the badge's picture.
   badge->add(
-      label(MultiLanguage("WATCH AD"), {.size = 40, .color = kRust, .box = {164, 38}}).at(148, 20));
+      label(MultiLanguage("WATCH AD"), {.size = 40, .color = kRust, .box = {164, 42}}).at(148, 20));
 }
 
 int ShopPage::amount() const {
