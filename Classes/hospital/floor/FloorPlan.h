@@ -136,6 +136,7 @@ struct StoragePlan {
   Placement panel;
   Vec2 firstSlot;
   float toolScale;
+  Placement noToolsLabel;  // over the tools that fly in
 };
 
 struct CashierPlan {

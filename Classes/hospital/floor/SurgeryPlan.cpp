@@ -217,7 +217,11 @@ constexpr FloorPlan kSurgeryPlan = {
               .raysDrop = 15,
               .flightSeconds = 0.2,
               .places = surgery::kToolPlaces},
-    .storage = {.panel = {{200, 570}, 97}, .firstSlot = {140, 598}, .toolScale = 0.6},
+    // The notice stays under a mini-game, whose frame a long text reaches.
+    .storage = {.panel = {{200, 570}, 97},
+                .firstSlot = {140, 598},
+                .toolScale = 0.6,
+                .noToolsLabel = {{200, 570}, 99}},
     .cashier = {.kind = surgery::kCashCounter,
                 .computer = {"DH_CashCounter_Computer.png", {1037, 183}, 67},
                 .tick = {kTickPicture, {1036, 198}, 67},

@@ -50,8 +50,8 @@ ToolStorage::ToolStorage(Floor& floor) : floor_(floor) {
   }
   if (needsNoTools()) {
     floor.add(label(MultiLanguage("No Need To Pick Up Tools"), kNoToolsStyle)
-                  .at(plan.panel.position)
-                  .z(z + 1));
+                  .at(plan.noToolsLabel.position)
+                  .z(plan.noToolsLabel.z));
   }
 }
 
