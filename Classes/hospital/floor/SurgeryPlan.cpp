@@ -185,7 +185,7 @@ constexpr FloorPlan kSurgeryPlan = {
     .background = "LH_BG.png",
     .decor = surgery::kDecor,
     .clock = {{141, 437}, 17},
-    .pauseButton = {{44, 599}, 96},  // under a lesson and a mini-game, which keep taps from it
+    .pauseButton = {{44, 599}, 100},
     .boosterButton = {{48, 513}, 10},
     .board = {.rest = {{943, 750}, 100}, .drop = 110, .holdSeconds = 0.2},
     .topPanelZ = 98,
