@@ -63,19 +63,19 @@ std::string fillPicture(std::string_view suffix, Mood mood) {
 }  // namespace
 
 HeadLayer::HeadLayer(float patienceTime) : patienceTime_(patienceTime) {
-  bubbles_ = {addBubble("", {29, 185}),
-              addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155})};
+  bubbles_ = {addBubble("", {29, 185}, {0, 6}),
+              addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155}, {5, 0})};
   changeHeadLayer(false);
   if (!isHintAvailable) drain(kFullPatience, patienceTime_);
 }
 
-HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position) {
+HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position, Vec2 stepOffset) {
   Sprite* cloud =
       add(sprite(fmt::format("PA_ThinkingPopupTop{}.png", suffix)).at(position).anchored(0.5, 0));
   const std::string fill = fillPicture(suffix, Mood::kNormal);
   return {cloud,
           cloud->add(progressBar(fill, kDrainingDown, kFullPatience).at(cloud->centre())),
-          cloud->add(sprite().at(cloud->centre()).scaled(kFirstStepScale)),
+          cloud->add(sprite().at(cloud->centre() + stepOffset).scaled(kFirstStepScale)),
           cloud->add(sprite("PA_ThinkingPopupTrail.png").at(cloud->centre().x, -kTrailDistance)),
           position,
           suffix};
