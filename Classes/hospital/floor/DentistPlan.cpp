@@ -172,7 +172,7 @@ constexpr FloorPlan kDentistPlan = {
     .storage = {.panel = {{957, 581}, 200},
                 .firstSlot = {898, 608},
                 .toolScale = 0.8,
-                .noToolsLabel = {{957, 562}, 250}},
+                .noToolsZ = 250},
     .cashier = {.kind = dentist::kCashCounter,
                 .computer = {"DH_CashCounter_Computer.png", {101, 182}, 65},
                 .tick = {kTickPicture, {102, 176}, 65, kFoot},

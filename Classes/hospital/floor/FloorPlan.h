@@ -136,7 +136,7 @@ struct StoragePlan {
   Placement panel;
   Vec2 firstSlot;
   float toolScale;
-  Placement noToolsLabel;  // over the tools that fly in
+  int noToolsZ;  // of the notice over the panel, above the tools that fly in
 };
 
 struct CashierPlan {

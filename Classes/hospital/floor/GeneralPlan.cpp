@@ -212,7 +212,7 @@ constexpr FloorPlan kGeneralPlan = {
     .storage = {.panel = {{95, 581}, 200},
                 .firstSlot = {34, 608},
                 .toolScale = 0.8,
-                .noToolsLabel = {{96, 562}, 250}},
+                .noToolsZ = 250},
     .cashier = {.kind = general::kCashCounter,
                 .computer = {"GH_CashCounter_Computer.png", {1040, 116}, 70, kFoot},
                 .tick = {kTickPicture, {1040, 146}, 70, kFoot},

@@ -221,7 +221,7 @@ constexpr FloorPlan kSurgeryPlan = {
     .storage = {.panel = {{200, 570}, 97},
                 .firstSlot = {140, 598},
                 .toolScale = 0.6,
-                .noToolsLabel = {{200, 570}, 99}},
+                .noToolsZ = 99},
     .cashier = {.kind = surgery::kCashCounter,
                 .computer = {"DH_CashCounter_Computer.png", {1037, 183}, 67},
                 .tick = {kTickPicture, {1036, 198}, 67},

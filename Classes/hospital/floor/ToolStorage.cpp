@@ -49,9 +49,13 @@ ToolStorage::ToolStorage(Floor& floor) : floor_(floor) {
     }
   }
   if (needsNoTools()) {
-    floor.add(label(MultiLanguage("No Need To Pick Up Tools"), kNoToolsStyle)
-                  .at(plan.noToolsLabel.position)
-                  .z(plan.noToolsLabel.z));
+    // The notice keeps to the panel, as a long text would reach below it onto the wall, or above
+    // the screen; it shrinks instead.
+    LabelStyle style = kNoToolsStyle;
+    style.box.height = std::min(style.box.height, panel_->size().height);
+    floor.add(label(MultiLanguage("No Need To Pick Up Tools"), style)
+                  .at(plan.panel.position)
+                  .z(plan.noToolsZ));
   }
 }
 
