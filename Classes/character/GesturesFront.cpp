@@ -253,7 +253,12 @@ Clip frontGesture(Gesture gesture, CharacterType type) {
   Clip clip = motionOf(gesture, type);
   // These two carry their arms behind the body, where a hand that crosses it would vanish.
   const bool crossesBody = gesture != Gesture::kHandUp && gesture != Gesture::kBody;
-  if (crossesBody && (type == kGirl2 || type == kKid2)) clip.add({fixed(kHandRightUp, order(5))});
+  if (crossesBody && type == kKid2) clip.add({fixed(kHandRightUp, order(5))});
+  // Her arm comes forward under her collar and her neck, and over them only to bring the hand to
+  // her chin. A hand on her hip shows beside her from behind.
+  if (crossesBody && type == kGirl2 && gesture != Gesture::kHandOnWaist) {
+    clip.add({fixed(kHandRightUp, order(gesture == Gesture::kThink ? 5 : 4))});
+  }
   return clip;
 }
 

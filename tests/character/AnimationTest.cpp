@@ -100,6 +100,38 @@ TEST_F(Animation, AGestureEndsInTheIdleLoop) {
   EXPECT_NEAR(showing(patient, "_Face")->rotation(), 2.5, 0.01);
 }
 
+TEST_F(Animation, TheWomansArmPassesUnderHerCollarAndNeckUnlessHerHandGoesToHerChin) {
+  Character& woman = enter(kGirl2);
+  woman.hideHeadLayer();
+  const auto drawnAfter = [&woman](std::string_view piece) {
+    const std::vector<Sprite*> sprites = shownSprites(woman);
+    const auto arm = std::ranges::find_if(sprites, [](const Sprite* sprite) {
+      return sprite->picture().ends_with("Front_HandRightUp.png");
+    });
+    return std::ranges::any_of(sprites.begin(), arm, [piece](const Sprite* sprite) {
+      return sprite->picture().ends_with(piece);
+    });
+  };
+  const struct {
+    Gesture gesture;
+    bool overBody, overCollar, overFace;
+  } cases[] = {
+      {Gesture::kLookAtWatch, true, false, false},
+      {Gesture::kThink, true, true, true},
+      {Gesture::kHandOnWaist, false, false, false},
+      {Gesture::kHandOnWaistWithHandAnim, true, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.gesture));
+    woman.Animation_Idle();
+    woman.playGesture(c.gesture);
+    wait(1);
+    EXPECT_EQ(drawnAfter("Front_BodyUp.png"), c.overBody);
+    EXPECT_EQ(drawnAfter("Front_BodyDummy.png"), c.overCollar);
+    EXPECT_EQ(drawnAfter("Front_Face.png"), c.overFace);
+  }
+}
+
 TEST_F(Animation, AnElbowStaysClosed) {
   Character& patient = enter(kBoy1);
   patient.showCharacterAngle(kSittingAngle);
