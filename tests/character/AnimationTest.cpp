@@ -100,35 +100,45 @@ TEST_F(Animation, AGestureEndsInTheIdleLoop) {
   EXPECT_NEAR(showing(patient, "_Face")->rotation(), 2.5, 0.01);
 }
 
-TEST_F(Animation, TheWomansArmPassesUnderHerCollarAndNeckUnlessHerHandGoesToHerChin) {
-  Character& woman = enter(kGirl2);
-  woman.hideHeadLayer();
-  const auto drawnAfter = [&woman](std::string_view piece) {
-    const std::vector<Sprite*> sprites = shownSprites(woman);
-    const auto arm = std::ranges::find_if(sprites, [](const Sprite* sprite) {
-      return sprite->picture().ends_with("Front_HandRightUp.png");
-    });
-    return std::ranges::any_of(sprites.begin(), arm, [piece](const Sprite* sprite) {
-      return sprite->picture().ends_with(piece);
-    });
-  };
+TEST_F(Animation, ASleeveKeepsOffTheCollarUnlessTheHandGoesToTheChin) {
   const struct {
+    CharacterType type;
     Gesture gesture;
     bool overBody, overCollar, overFace;
   } cases[] = {
-      {Gesture::kLookAtWatch, true, false, false},
-      {Gesture::kThink, true, true, true},
-      {Gesture::kHandOnWaist, false, false, false},
-      {Gesture::kHandOnWaistWithHandAnim, true, false, false},
+      {kGirl2, Gesture::kLookAtWatch, true, false, false},
+      {kGirl2, Gesture::kThink, true, true, true},
+      {kGirl2, Gesture::kHandOnWaist, false, false, false},
+      {kGirl2, Gesture::kHandOnWaistWithHandAnim, true, false, false},
+      {kBoy1, Gesture::kHandOnWaist, false, false, false},
+      {kBoy2, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+      {kKidBoy1, Gesture::kHandOnWaist, false, false, false},
+      {kKid2, Gesture::kHandOnWaist, false, false, false},
+      {kKid2, Gesture::kThink, true, false, true},
+      {kDoctor, Gesture::kHandOnWaistWithHandAnim, false, false, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.gesture));
-    woman.Animation_Idle();
-    woman.playGesture(c.gesture);
+    SCOPED_TRACE(
+        fmt::format("type {} gesture {}", static_cast<int>(c.type), static_cast<int>(c.gesture)));
+    Character& character = enter(c.type);
+    character.hideHeadLayer();
+    character.playGesture(c.gesture);
     wait(1);
-    EXPECT_EQ(drawnAfter("Front_BodyUp.png"), c.overBody);
-    EXPECT_EQ(drawnAfter("Front_BodyDummy.png"), c.overCollar);
-    EXPECT_EQ(drawnAfter("Front_Face.png"), c.overFace);
+    const std::vector<Sprite*> sprites = shownSprites(character);
+    const auto arm = std::ranges::find_if(sprites, [](const Sprite* sprite) {
+      return sprite->picture().ends_with("Front_HandRightUp.png") ||
+             sprite->picture().ends_with("Front_RightUpHhand.png");
+    });
+    ASSERT_NE(arm, sprites.end());
+    const auto drawnBefore = [&](std::string_view piece) {
+      return std::ranges::any_of(sprites.begin(), arm, [piece](const Sprite* sprite) {
+        return sprite->picture().ends_with(piece);
+      });
+    };
+    EXPECT_EQ(drawnBefore("Front_Body.png"), c.overBody);
+    EXPECT_EQ(drawnBefore("Front_BodyDummy.png"), c.overCollar);
+    EXPECT_EQ(drawnBefore("Front_Face.png"), c.overFace);
+    character.removeFromParent();
   }
 }
 
