@@ -100,7 +100,7 @@ TEST_F(Animation, AGestureEndsInTheIdleLoop) {
   EXPECT_NEAR(showing(patient, "_Face")->rotation(), 2.5, 0.01);
 }
 
-TEST_F(Animation, ASleeveKeepsOffTheCollarUnlessTheHandGoesToTheChin) {
+TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveKeepsOffTheCollar) {
   const struct {
     CharacterType type;
     Gesture gesture;
@@ -115,6 +115,7 @@ TEST_F(Animation, ASleeveKeepsOffTheCollarUnlessTheHandGoesToTheChin) {
       {kKidBoy1, Gesture::kHandOnWaist, false, false, false},
       {kKid2, Gesture::kHandOnWaist, false, false, false},
       {kKid2, Gesture::kThink, true, false, true},
+      {kKidBoy3, Gesture::kLookAtWatch, true, false, true},
       {kDoctor, Gesture::kHandOnWaistWithHandAnim, false, false, false},
   };
   for (const auto& c : cases) {
