@@ -125,30 +125,34 @@ Clip handToChin(CharacterType type) {
   }};
 }
 
-// The right hand on the hip.
+// The right hand on the hip. The upper arm turns about the top of its sleeve, which sweeps over the
+// collar unless the arm goes behind the body; those whose arms are built behind it keep them there.
 struct HipArm {
   CharacterType type;
   float upperDegrees;
   Pose forearm;
   Span forearmFlip;
   Pose hand;
+  Pose upperOrder = kRest;
 };
 
+constexpr Pose kBehindTheBody = order(2);
 constexpr HipArm kHipArms[] = {
-    {kBoy1,    -45, shift(6, 2),            kOnceThere,  shift(-5, 3)},
-    {kBoy2,    -55, shift(3, 0) + order(1), kThroughout, shift(-5, 3) + order(1)},
+    {kBoy1,    -45, shift(6, 2),            kOnceThere,  shift(-5, 3),            kBehindTheBody},
+    {kBoy2,    -55, shift(3, 0) + order(1), kThroughout, shift(-5, 3) + order(1), kBehindTheBody},
     {kGirl2,   -55, shift(3, 0),            kThroughout, shift(-5, 3) + order(1)},
-    {kKidBoy1, -35, shift(3, 0) + order(1), kThroughout, shift(4, 3)  + order(1)},
+    {kKidBoy1, -35, shift(3, 0) + order(1), kThroughout, shift(4, 3)  + order(1), kBehindTheBody},
     {kKid2,    -40, shift(2, 0),            kOnceThere,  shift(-5, 3) + order(1)},
-    {kDoctor,  -45, shift(3, 0),            kThroughout, shift(-5, 3)},
+    {kDoctor,  -45, shift(3, 0),            kThroughout, shift(-5, 3),            kBehindTheBody},
 };
 
 Clip armOnHip(const HipArm& arm) {
+  const Pose upper = turn(arm.upperDegrees) + shift(-5, -2) + arm.upperOrder;
   Clip clip{kLongHold.end(), {
-      {kHandRightUp,     turn(arm.upperDegrees) + shift(-5, -2), kLongHold},
-      {kHandRightMiddle, turn(90) + arm.forearm,                 kLongHold},
-      {kHandRightMiddle, kFlip,                                  kLongHold, arm.forearmFlip},
-      {kHandRightDown,   arm.hand + kFlip,                       kLongHold},
+      {kHandRightUp,     upper,                  kLongHold},
+      {kHandRightMiddle, turn(90) + arm.forearm, kLongHold},
+      {kHandRightMiddle, kFlip,                  kLongHold, arm.forearmFlip},
+      {kHandRightDown,   arm.hand + kFlip,       kLongHold},
   }};
   addHeadTilt(clip, arm.type, kLongHold);
   return clip;
@@ -158,13 +162,13 @@ Clip handOnHip(CharacterType type) {
   return armOnHip(rowOf(kHipArms, type)).add({{kLegRightUp, turn(7) + scale(0.99), kLongHold}});
 }
 
-// The right hand on the hip, and the left one raised.
+// The right hand on the hip, and the left one raised. She brings hers forward, under her collar.
 constexpr HipArm kWideHipArms[] = {
-    {kBoy1,   -55, shift(3, 5), kThroughout, shift(-4, 3)},
-    {kBoy2,   -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1)},
-    {kGirl2,  -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1)},
+    {kBoy1,   -55, shift(3, 5), kThroughout, shift(-4, 3),            kBehindTheBody},
+    {kBoy2,   -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1), kBehindTheBody},
+    {kGirl2,  -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1), order(4)},
     {kKid2,   -55, shift(2, 4), kThroughout, shift(-5, 3) + order(1)},
-    {kDoctor, -55, shift(3, 0), kThroughout, shift(-5, 3)},
+    {kDoctor, -55, shift(3, 0), kThroughout, shift(-5, 3),            kBehindTheBody},
 };
 
 struct WavingArm {
@@ -251,9 +255,13 @@ Clip motionOf(Gesture gesture, CharacterType type) {
 
 Clip frontGesture(Gesture gesture, CharacterType type) {
   Clip clip = motionOf(gesture, type);
-  // These two carry their arms behind the body, where a hand that crosses it would vanish.
-  const bool crossesBody = gesture != Gesture::kHandUp && gesture != Gesture::kBody;
-  if (crossesBody && (type == kGirl2 || type == kKid2)) clip.add({fixed(kHandRightUp, order(5))});
+  // These two carry their arms behind the body, where a hand that crosses it would vanish. She
+  // brings hers forward under her collar and her neck, and over them only to her chin.
+  const bool crossesBody = gesture == Gesture::kLookAtWatch || gesture == Gesture::kThink;
+  if (crossesBody && type == kKid2) clip.add({fixed(kHandRightUp, order(5))});
+  if (crossesBody && type == kGirl2) {
+    clip.add({fixed(kHandRightUp, order(gesture == Gesture::kThink ? 5 : 4))});
+  }
   return clip;
 }
 

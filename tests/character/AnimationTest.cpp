@@ -100,6 +100,49 @@ TEST_F(Animation, AGestureEndsInTheIdleLoop) {
   EXPECT_NEAR(showing(patient, "_Face")->rotation(), 2.5, 0.01);
 }
 
+TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveKeepsOffTheCollar) {
+  const struct {
+    CharacterType type;
+    Gesture gesture;
+    bool overBody, overCollar, overFace;
+  } cases[] = {
+      {kGirl2, Gesture::kLookAtWatch, true, false, false},
+      {kGirl2, Gesture::kThink, true, true, true},
+      {kGirl2, Gesture::kHandOnWaist, false, false, false},
+      {kGirl2, Gesture::kHandOnWaistWithHandAnim, true, false, false},
+      {kBoy1, Gesture::kHandOnWaist, false, false, false},
+      {kBoy2, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+      {kKidBoy1, Gesture::kHandOnWaist, false, false, false},
+      {kKid2, Gesture::kHandOnWaist, false, false, false},
+      {kKid2, Gesture::kThink, true, false, true},
+      {kKidBoy3, Gesture::kLookAtWatch, true, false, true},
+      {kDoctor, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(
+        fmt::format("type {} gesture {}", static_cast<int>(c.type), static_cast<int>(c.gesture)));
+    Character& character = enter(c.type);
+    character.hideHeadLayer();
+    character.playGesture(c.gesture);
+    wait(1);
+    const std::vector<Sprite*> sprites = shownSprites(character);
+    const auto arm = std::ranges::find_if(sprites, [](const Sprite* sprite) {
+      return sprite->picture().ends_with("Front_HandRightUp.png") ||
+             sprite->picture().ends_with("Front_RightUpHhand.png");
+    });
+    ASSERT_NE(arm, sprites.end());
+    const auto drawnBefore = [&](std::string_view piece) {
+      return std::ranges::any_of(sprites.begin(), arm, [piece](const Sprite* sprite) {
+        return sprite->picture().ends_with(piece);
+      });
+    };
+    EXPECT_EQ(drawnBefore("Front_Body.png"), c.overBody);
+    EXPECT_EQ(drawnBefore("Front_BodyDummy.png"), c.overCollar);
+    EXPECT_EQ(drawnBefore("Front_Face.png"), c.overFace);
+    character.removeFromParent();
+  }
+}
+
 TEST_F(Animation, AnElbowStaysClosed) {
   Character& patient = enter(kBoy1);
   patient.showCharacterAngle(kSittingAngle);

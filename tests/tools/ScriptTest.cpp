@@ -59,6 +59,7 @@ TEST_F(Script, TheTreeListsWhatShowsInDrawOrder) {
 }
 
 TEST_F(Script, ShowsACharacterInMidGesture) {
+  EXPECT_FLOAT_EQ(run("character 2 1 2")["seconds"], 1.9F);
   run("character 2 1 2\nwait 1");
   EXPECT_TRUE(succeeded_);
   const Sprite* forearm = shownPicture("CharBoy2Front_HandRightMiddle.png");

@@ -5,6 +5,7 @@
 
 #include "tools/bake/Bakery.h"
 #include "tools/bake/CastSheet.h"
+#include "tools/bake/Montage.h"
 #include "tools/bake/Preview.h"
 
 namespace wardrun::bake {
@@ -13,10 +14,12 @@ namespace {
 constexpr const char* kUsage = R"(usage: wardrun-bake ART FILES OUT [NAME=FILE]...
        wardrun-bake --preview SHEET PNG [SCALE]
        wardrun-bake --cast FOLDER PNG [SCALE]
+       wardrun-bake --montage LAYOUT PNG
 
 The first form fills the folder OUT with the pictures of the sheets under ART, the files under
-FILES, and each FILE under its NAME. The second draws one sheet's pictures with their names, and
-the third every view of the characters whose sheets are in FOLDER.
+FILES, and each FILE under its NAME. The second draws one sheet's pictures with their names, the
+third every view of the characters whose sheets are in FOLDER, and the fourth lays screenshots out
+as the file LAYOUT says (see Montage.cpp).
 )";
 
 int usage() {
@@ -49,6 +52,10 @@ int gather(std::span<const std::string> arguments) {
 }
 
 int run(std::span<const std::string> arguments) {
+  if (arguments.size() == 3 && arguments[0] == "--montage") {
+    writeMontage(arguments[1], arguments[2]);
+    return 0;
+  }
   if (arguments.size() < 3) return usage();
   if (arguments[0] == "--preview") return preview(writePreview, arguments.subspan(1));
   if (arguments[0] == "--cast") return preview(writeCastSheet, arguments.subspan(1));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "character/Character.h"
+#include "character/Clips.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 
@@ -14,6 +15,17 @@ namespace {
 constexpr Vec2 kFeet{568, 100};
 constexpr float kZoom = 2;
 constexpr float kBackdropScale = 100;
+
+// The view in which a gesture plays, seen from that angle.
+std::optional<View> gesturingView(int angle) {
+  switch (angle) {
+    case kFrontAngle: return View::kFront;
+    case kSittingAngle: return View::kSittingFront;
+    case kSittingSideAngle:
+    case kSittingSideMirroredAngle: return View::kSittingSide;
+    default: return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -37,11 +49,16 @@ Json showCharacter(Driver& driver, const Arguments& arguments) {
   character->showCharacterAngle(angle);
   // With the bubble hidden it makes no gesture of its own accord.
   character->hideHeadLayer();
-  if (gesture) character->playGesture(*gesture);
+  Json answer = Json::object();
+  if (gesture) {
+    character->playGesture(*gesture);
+    const std::optional<View> view = gesturingView(angle);
+    answer["seconds"] = view ? gestureClip(*gesture, type, *view).seconds : 0;
+  }
 
   director().replaceScene(std::move(scene));
   driver.tick();
-  return Json::object();
+  return answer;
 }
 
 }  // namespace wardrun
