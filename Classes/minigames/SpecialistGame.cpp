@@ -9,7 +9,7 @@ namespace wardrun {
 namespace {
 
 constexpr LabelStyle kTitleStyle{
-    .size = 30, .color = kMiniGameTitleColor, .box = {195, 50}, .outline = {kWhite, 2}};
+    .size = 30, .color = kMiniGameTitleColor, .box = {195, 38}, .outline = {kWhite, 2}};
 
 }  // namespace
 
