@@ -28,7 +28,7 @@ LH_PP_HandSurgery::LH_PP_HandSurgery(const MiniGameCard& card) : SpecialistGame(
   bandAid_ = popupRoot_->add(make<Dressing>(kBandAid, [this] { finish(); }));
   sprayCan_ = popupRoot_->add(sprite("HandSurgery_Spray.png").at(722, 287));
   mist_ = sprayCan_->add(sprite("HandSurgery_SprayBack.png").at(-72, 134).z(1).hidden());
-  hintHand_->setAnchor(kFingertip);
+  addHintHand(kFingertip);
   showHint(sprayCan_->position());
 }
 
