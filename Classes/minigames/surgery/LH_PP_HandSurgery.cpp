@@ -16,7 +16,8 @@ constexpr Dressing::Plan kBandAid{.layerStem = "BandAID_Part_",
                                   .layerPosition = {565, 294},
                                   .roll = "HandSurgery_Pato.png",
                                   .marker = "HandSurgery_PatoIndication.png",
-                                  .strokes = kStrokes};
+                                  .strokes = kStrokes,
+                                  .markerOverRoll = true};
 
 constexpr Vec2 kSprayHigh{743, 271};
 constexpr Vec2 kSprayLow{752, 208};
