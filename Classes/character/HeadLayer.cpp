@@ -66,23 +66,23 @@ std::string fillPicture(std::string_view suffix, Mood mood) {
 }  // namespace
 
 HeadLayer::HeadLayer(float patienceTime) : patienceTime_(patienceTime) {
-  bubbles_ = {
-      addBubble("", {29, 185}, {29, 203}),
-      addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155}, {91, 135})};
+  bubbles_ = {addBubble("", {29, 185}, {0, 6}, {29, 203}),
+              addBubble("Side", Running_View == kDentist ? Vec2{67, 135} : Vec2{57, 155}, {5, 0},
+                        {91, 135})};
   frontHeadCoin_ = bubbles_[0].coinHolder->add(sprite(kHeadCoin).at(0, -20).hidden().z(kCoinZ));
   sideHeadCoin_ = add(sprite(kHeadCoin).at(64, 149).rotated(90).hidden().z(kCoinZ));
   changeHeadLayer(false);
   if (!isHintAvailable) drain(kFullPatience, patienceTime_);
 }
 
-HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position,
+HeadLayer::Bubble HeadLayer::addBubble(std::string_view suffix, Vec2 position, Vec2 stepOffset,
                                        Vec2 coinHolderPosition) {
   Sprite* cloud =
       add(sprite(fmt::format("PA_ThinkingPopupTop{}.png", suffix)).at(position).anchored(0.5, 0));
   const std::string fill = fillPicture(suffix, Mood::kNormal);
   return {cloud,
           cloud->add(progressBar(fill, kDrainingDown, kFullPatience).at(cloud->centre())),
-          cloud->add(sprite().at(cloud->centre()).scaled(kFirstStepScale)),
+          cloud->add(sprite().at(cloud->centre() + stepOffset).scaled(kFirstStepScale)),
           cloud->add(sprite("PA_ThinkingPopupTrail.png").at(cloud->centre().x, -kTrailDistance)),
           add(sprite().at(coinHolderPosition).hidden().z(kCoinHolderZ)),
           position,

@@ -51,7 +51,9 @@ class HeadLayer : public Node {
     std::string_view suffix;  // of its pictures
   };
 
-  Bubble addBubble(std::string_view suffix, Vec2 position, Vec2 coinHolderPosition);
+  // The step picture stands off the cloud's centre by `stepOffset`.
+  Bubble addBubble(std::string_view suffix, Vec2 position, Vec2 stepOffset,
+                   Vec2 coinHolderPosition);
   void showGroup(bool side);
   const Bubble& shown() const { return bubbles_[bubbles_[0].cloud->isVisible() ? 0 : 1]; }
   void drain(float from, float seconds);

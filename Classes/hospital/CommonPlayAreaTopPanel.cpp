@@ -21,8 +21,7 @@ namespace wardrun {
 namespace {
 
 constexpr char kTimer[] = "Timer";
-// The middle of the coin icon.
-constexpr Vec2 kCoinFlyTarget{428, 601};
+constexpr Vec2 kCoinFlyTarget{407, 612};
 // At or below this patience a tip is still paid, but is neither shown nor doubled.
 constexpr float kGrudgingPatience = 20;
 
@@ -70,12 +69,11 @@ CommonPlayAreaTopPanel::CommonPlayAreaTopPanel() {
 
   strip_->add(sprite("PA_TopPanel_CustomerBGPanel.png").at(66, 53).z(2).still());
   Sprite* patients = strip_->add(sprite("PA_TopPanel_CustomerBG.png").at(63, 59).z(2).still());
-  // The halves of a figure overlap by their outlines, so that they read as one text.
-  servedLabel_ = patients->add(label("00/", kPatientsStyle).at(28, -9).anchored(1, 0.5));
-  targetLabel_ = patients->add(label("00", kPatientsStyle).at(23, -9).anchored(0, 0.5));
+  servedLabel_ = patients->add(label("00/", kPatientsStyle).at(19, -9).anchored(1, 0.5));
+  targetLabel_ = patients->add(label("00", kPatientsStyle).at(19, -9).anchored(0, 0.5));
 
   Sprite* clock = strip_->add(sprite("PA_TopPanel_TimerBG.png").at(508, 56).z(2).still());
-  minutesLabel_ = clock->add(label("00:", kTimeStyle).at(42, 30).anchored(1, 0.5));
+  minutesLabel_ = clock->add(label("00:", kTimeStyle).at(38, 30).anchored(1, 0.5));
   secondsLabel_ = clock->add(label("00", kTimeStyle).at(38, 30).anchored(0, 0.5));
 }
 

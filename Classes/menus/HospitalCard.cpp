@@ -17,7 +17,7 @@ Build<Label> lockText(std::string text, Size box) {
 
 HospitalCard::HospitalCard(const HospitalOffer& offer)
     : Sprite(offer.picture(offer.isOpen())), offer_(offer) {
-  add(label(MultiLanguage(offer.name), {.size = 30, .box = {280, 44}}).at(centre().x, 355));
+  add(label(MultiLanguage(offer.name), {.size = 30}).at(centre().x, 355));
   if (offer.isOpen()) {
     add(sprite("HS_Star.png").at(98, -26));
     add(label(fmt::format("{}/90", getShopStar(offer.hospital())), {.size = 30}).at(169, -24));

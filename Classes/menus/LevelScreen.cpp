@@ -89,8 +89,8 @@ void LevelScreen::addButtons() {
   Sprite* settings = addPopupButton(sprite("SettingPopup_thumb.png").at(230, kButtonRowY), kOffTop,
                                     SubScreen::kSettings);
   Sprite* challenges = addDailyChallengeButton();
-  Sprite* upgrades =
-      addPopupButton(sprite("UpgradeBTN.png").at(kWidth - 50, 490), {550, 0}, SubScreen::kUpgrades);
+  Sprite* upgrades = addPopupButton(sprite("UpgradeBTN.png").at(kWidth - 50, 490), kOffRight,
+                                    SubScreen::kUpgrades);
   sideButtons_ = {upgrades, achievements, challenges, language, leaderboardButton_, settings};
 }
 

@@ -35,11 +35,14 @@ LevelThumb::LevelThumb(int level, bool justWon) : level_(level) {
   setPicture(open ? "LevelScreen_Thumb_Enable.png" : "LevelScreen_Thumb_Disable.png");
   setOpacity(open ? kOpaque : kMarked);
 
+  const int stars = open ? getHowManyStarInPerticularLevelOfShop(level - 1) : 0;
   addNumber();
-  addToolIcon();
-  addPrizes(justWon);
+  Sprite* diamond = addDiamond(stars > 0);
   surpriseBox_ = add(sprite("LevelScreenSupriseBox.png").at(121, 23));
   surpriseBox_->setVisible(isSurpriseWaiting(level - 1));
+  addToolIcon();
+  addStars(stars, justWon);
+  if (diamond && justWon) dropIn(diamond, prizeTime(kDiamondBeat), "SuccessDiamondParticle.plist");
   if (level == nextToWin) addNextLevelMarker();
 }
 
@@ -60,23 +63,19 @@ void LevelThumb::addToolIcon() {
       ->run(forever(rotateBy(1, 20)));
 }
 
-void LevelThumb::addPrizes(bool justWon) {
-  const int stars = isOpen() ? getHowManyStarInPerticularLevelOfShop(level_ - 1) : 0;
-
+Sprite* LevelThumb::addDiamond(bool won) {
   const Vec2 bottom{centre().x, 0};
   add(sprite("LevelThumbDiamondShadow.png").at(bottom));
-  if (stars > 0) {
-    Sprite* diamond = add(sprite("LevelThumbDiamond.png").at(bottom));
-    if (justWon) dropIn(diamond, prizeTime(kDiamondBeat), "SuccessDiamondParticle.plist");
-  }
+  return won ? add(sprite("LevelThumbDiamond.png").at(bottom)) : nullptr;
+}
 
+void LevelThumb::addStars(int stars, bool justWon) {
   for (int index = 0; index < kMaxStars; ++index) {
     const auto [fromTop, rotation] = kStarPlaces[index];
     const Vec2 position = Vec2{centre().x, size().height} + fromTop;
     add(sprite("LevelThumbStarShadow.png").at(position).rotated(rotation));
     if (index >= stars) continue;
-    // Above the shadows, which overlap their neighbours.
-    Sprite* star = add(sprite("LevelThumbStar.png").at(position).rotated(rotation).z(1));
+    Sprite* star = add(sprite("LevelThumbStar.png").at(position).rotated(rotation));
     if (justWon) dropIn(star, prizeTime(index + 1), "SuccessStarParticle.plist");
   }
 }

@@ -20,7 +20,8 @@ class LevelThumb : public Sprite {
  private:
   void addNumber();
   void addToolIcon();
-  void addPrizes(bool justWon);
+  Sprite* addDiamond(bool won);
+  void addStars(int stars, bool justWon);
   void addNextLevelMarker();
   void dropIn(Sprite* prize, double wait, std::string_view burst);
 

@@ -69,11 +69,11 @@ TEST_P(EveryGame, SurvivesRandomInputAndKeepsItFromTheFloor) {
 }
 
 TEST_P(EveryGame, HintsUntilLearntOrInTheGeneralHospitalAlways) {
-  open(card_.id, 1.1);
+  open(card_.id, handSeenAfter(card_.id));
   EXPECT_TRUE(shown<HintHand>());
   solveMiniGame(*this);
   EXPECT_TRUE(store().getBool(card_.hintKey));
-  open(card_.id, 1.1);
+  open(card_.id, handSeenAfter(card_.id));
   EXPECT_EQ(shown<HintHand>() != nullptr, card_.hospital == kGeneral);
 }
 

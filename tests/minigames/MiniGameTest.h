@@ -41,6 +41,10 @@ class MiniGameTest : public GameTest {
     wait(seconds);
   }
 
+  // From the opening until the hint hand is first seen. The crack fill's hand rests once before
+  // it shows.
+  static double handSeenAfter(MiniGameId id) { return id == MiniGameId::kCrackFill ? 5.3 : 1.1; }
+
   double secondsOpen() const {
     return static_cast<double>(director().tickCount() - openedAt_) * kTickSeconds;
   }

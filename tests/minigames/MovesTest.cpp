@@ -16,7 +16,7 @@ using Moves = MiniGameTest;
 TEST_F(Moves, TappingUnderTheHintsFingertipIsAMove) {
   for (MiniGameId game : {kBraces, kTeethPuzzle, kFractureTeeth, kCrackFill, kHandPlaster,
                           kHandSurgery, kKneeSurgery, kLegSurgery}) {
-    open(game, 1.2);
+    open(game, handSeenAfter(game) + 0.1);
     const HintHand* hand = shown<HintHand>();
     ASSERT_TRUE(hand);
     tap(hand->toScreen({hand->size().width * 0.15, hand->size().height * 0.95}));
@@ -227,6 +227,21 @@ TEST_F(Moves, EachCrackIsScrapedWithItsOwnSound) {
   EXPECT_TRUE(shownPicture("CrackRemoveTool.png"));
   wait(0.2);
   EXPECT_FALSE(shownPicture("CrackRemoveTool.png")) << "the filling tool comes 0.2 s later";
+}
+
+TEST_F(Moves, TheCrackFillsHandFirstShowsAfterItsRestThenPointsAtEachTool) {
+  open(kCrackFill, 1.05);  // the scraper has just come in
+  EXPECT_FALSE(shown<HintHand>());
+  wait(4.1);
+  EXPECT_FALSE(shown<HintHand>());
+  wait(0.1);
+  ASSERT_TRUE(shown<HintHand>());
+  EXPECT_EQ(shown<HintHand>()->position(), Vec2(551, 368));
+  tapPicture("CrackRemoveTool.png");
+  EXPECT_FALSE(shown<HintHand>());
+  wait(1.45);
+  ASSERT_TRUE(shown<HintHand>()) << "at once for the filling tool";
+  EXPECT_EQ(shown<HintHand>()->position(), Vec2(671, 368));
 }
 
 TEST_F(Moves, AFinishedStepCannotBeRepeated) {

@@ -143,6 +143,7 @@ struct StoragePlan {
   Placement panel;
   Vec2 firstSlot;
   float toolScale;
+  int noToolsZ;  // of the notice over the panel, above the tools that fly in
 };
 
 struct CashierPlan {

@@ -10,8 +10,9 @@
 namespace wardrun {
 namespace {
 
-// Waiting chairs stand closer together than a badge is wide, and may be new together.
-constexpr RaysFit kWaitingChairFit{.badgeScale = 0.65};
+// Waiting chairs stand closer together than a badge is wide: neighbours that are new together
+// wear smaller badges.
+constexpr RaysFit kCrowdedFit{.badgeScale = 0.65};
 
 Build<Station> makeStation(Floor& floor, const StationGroup& group, int index, int level) {
   if (group.kind == floor.plan().rooms.kind) return make<Room>(floor, group, index, level);
@@ -44,14 +45,22 @@ Stations::Stations(Floor& floor) {
   const HospitalData& hospital = floor.plan().data;
   for (const StationGroup& group : floor.plan().stations) {
     const std::string_view type = hospital.stationType(group.kind);
+    const auto willBeNew = [&](int index) {
+      return index < std::ssize(group.spots) && hospital.getLevel(type, index) > 0 &&
+             hospital.getItemIntro(type, index) == kNewlyUnlocked;
+    };
+    bool previousIsNew = false;
     for (int index = 0; index < std::ssize(group.spots); ++index) {
       const int level = hospital.getLevel(type, index);
       if (level == 0) addEmptySpace(floor, group, group.spots[index]);
       Station* station = floor.add(makeStation(floor, group, index, level));
       station->furnish(floor);
-      if (level > 0 && takeIntro(hospital, type, index)) {
-        AddRaysToItem(*station, group.kind == kWaitingChair ? kWaitingChairFit : RaysFit{});
+      const bool isNew = level > 0 && takeIntro(hospital, type, index);
+      if (isNew) {
+        const bool crowded = group.kind == kWaitingChair && (previousIsNew || willBeNew(index + 1));
+        AddRaysToItem(*station, crowded ? kCrowdedFit : RaysFit{});
       }
+      previousIsNew = isNew;
       stations_.push_back(station);
     }
   }

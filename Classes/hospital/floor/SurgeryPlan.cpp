@@ -185,7 +185,7 @@ constexpr FloorPlan kSurgeryPlan = {
     .background = "LH_BG.png",
     .decor = surgery::kDecor,
     .clock = {{141, 437}, 17},
-    .pauseButton = {{44, 599}, 96},  // under a lesson and a mini-game, which keep taps from it
+    .pauseButton = {{44, 599}, 100},
     .boosterButton = {{48, 513}, 10},
     .board = {.rest = {{943, 750}, 100}, .drop = 110, .holdSeconds = 0.2},
     .topPanelZ = 98,
@@ -217,7 +217,11 @@ constexpr FloorPlan kSurgeryPlan = {
               .raysDrop = 15,
               .flightSeconds = 0.2,
               .places = surgery::kToolPlaces},
-    .storage = {.panel = {{200, 570}, 97}, .firstSlot = {140, 598}, .toolScale = 0.6},
+    // The notice stays under a mini-game, whose frame a long text reaches.
+    .storage = {.panel = {{200, 570}, 97},
+                .firstSlot = {140, 598},
+                .toolScale = 0.6,
+                .noToolsZ = 99},
     .cashier = {.kind = surgery::kCashCounter,
                 .computer = {"DH_CashCounter_Computer.png", {1037, 183}, 67},
                 .tick = {kTickPicture, {1036, 198}, 67},

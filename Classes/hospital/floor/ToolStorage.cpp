@@ -50,9 +50,13 @@ ToolStorage::ToolStorage(Floor& floor) : floor_(floor) {
     }
   }
   if (needsNoTools()) {
-    floor.add(label(MultiLanguage("No Need To Pick Up Tools"), kNoToolsStyle)
+    // The notice keeps to the panel, as a long text would reach below it onto the wall, or above
+    // the screen; it shrinks instead.
+    LabelStyle style = kNoToolsStyle;
+    style.box.height = std::min(style.box.height, panel_->size().height);
+    floor.add(label(MultiLanguage("No Need To Pick Up Tools"), style)
                   .at(plan.panel.position)
-                  .z(z + 1));
+                  .z(plan.noToolsZ));
   }
 }
 

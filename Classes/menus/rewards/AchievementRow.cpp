@@ -24,7 +24,7 @@ constexpr Color kRed{205, 37, 23};
 constexpr Outline kInkOutline{kBlack, 1};
 constexpr LabelStyle kTitleStyle{.size = 40, .color = kRed, .box = {450, 50}};
 constexpr LabelStyle kDiamondsStyle{
-    .size = 20, .color = {30, 75, 180}, .box = {50, 50}, .outline = {kWhite, 1}};
+    .size = 20, .color = {0, 0, 255}, .box = {50, 50}, .outline = {kWhite, 1}};
 constexpr LabelStyle kButtonStyle{
     .size = 30, .color = kRed, .box = {120, 30}, .outline = kInkOutline};
 constexpr LabelStyle kCoinsStyle{

@@ -17,7 +17,7 @@ constexpr float kListMargin = 25;
 constexpr float kFirstRowY = 70;
 constexpr float kRowGap = 15;
 constexpr LabelStyle kTitleStyle{
-    .size = 30, .color = {255, 0, 0}, .box = {330, 40}, .overflow = Overflow::kGrowHeight};
+    .size = 45, .color = {255, 0, 0}, .box = {330, 40}, .overflow = Overflow::kGrowHeight};
 
 }  // namespace
 
@@ -25,10 +25,9 @@ AchievmentPopup::AchievmentPopup()
     : Popup("wardrun : AchievmentPopup"), closeButton_(addCloseButton({991, 561})) {
   Sprite* board = content_->add(sprite("AC_PopUp.png").at(kWindowCentre));
   addList(*board);
-  // The title is no child of its flattened plate, which would flatten the letters too.
-  const Vec2 top{board->centre().x, 490};
-  board->add(sprite("AC_NameHolder.png").at(top).scaled(1, 0.6));
-  board->add(label(MultiLanguage("Achievements"), kTitleStyle).at(top - Vec2{0, 5}));
+  Sprite* plate =
+      board->add(sprite("AC_NameHolder.png").at(board->centre().x, 490).scaled(1, 0.6).z(1));
+  plate->add(label(MultiLanguage("Achievements"), kTitleStyle).at(plate->centre().x, 39.5));
   scheduleUpdate();
 }
 

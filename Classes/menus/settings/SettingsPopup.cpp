@@ -49,6 +49,7 @@ SettingsPopup::SettingsPopup()
 void SettingsPopup::Create_PlayArea() {
   content_->add(sprite("Settings_Popup.png").at(kWindowCentre).tagged(kStill));
   Sprite* plate = content_->add(sprite("SettingTitleBG.png").at(570, 523));
+  // No higher than the plate, or a tall script stands out of it.
   plate->add(translated("Settings", {.size = 60, .box = {140, 48}}).at(107, 47));
   content_->add(translated("Connect", kHeading).at(565, 462));
   content_->add(translated("Music", kSwitchCaption).at(386, 253));
@@ -71,14 +72,14 @@ void SettingsPopup::addButtons() {
   rateButton_->add(translated("Rate us", {.size = 20, .box = {83, 40}}).at(94, 32));
 }
 
-// The boxes keep long translations from running into one another.
 void SettingsPopup::addLinks() {
-  const auto link = [](std::string_view key, float width) {
-    return translated(key, {.size = 30, .color = kBlack, .box = {width, 40}, .underline = true});
-  };
-  privacyLink_ = content_->add(link("Privacy Policy", 216).at(420, 150));
+  const LabelStyle link{.size = 30, .color = kBlack, .underline = true};
+  privacyLink_ = content_->add(translated("Privacy Policy", link).at(420, 150));
   content_->add(translated("and", {.size = 40, .color = kBlack}).at(570, 150));
-  termsLink_ = content_->add(link("Terms of Service", 230).at(755, 150));
+  // Some translations are long enough to run into "and" and out of the board.
+  LabelStyle terms = link;
+  terms.box = {230, 40};
+  termsLink_ = content_->add(translated("Terms of Service", terms).at(755, 150));
 }
 
 void SettingsPopup::CheckIsSignIn() {

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "frame/CustomActions.h"
-#include "frame/Palette.h"
 #include "frame/Progress.h"
 #include "frame/Screen.h"
 #include "frame/Translation.h"
@@ -12,14 +11,15 @@ namespace wardrun {
 namespace {
 
 constexpr float kLargest = 60;
+constexpr Color kInk{120, 15, 16};
 constexpr Color kTooDear{255, 0, 0};
 constexpr LabelStyle kName{
-    .size = kLargest, .color = kDarkRed, .box = {200, 50}, .outline = {kWhite, 1}};
+    .size = kLargest, .color = kInk, .box = {200, 50}, .outline = {kWhite, 1}};
 constexpr LabelStyle kPrice{.size = kLargest, .box = {100, 50}, .outline = {kBlack, 1}};
 
 constexpr LabelStyle benefitStyle(Size box) {
   return {.size = kLargest,
-          .color = kDarkRed,
+          .color = kInk,
           .box = box,
           .align = Align::kLeft,
           .verticalAlign = VerticalAlign::kTop};
@@ -42,6 +42,7 @@ UpgradeCard::UpgradeCard(const Upgrade& upgrade)
   benefits_ = {addBenefit(y - 80), addBenefit(y - 110)};
   maxed_ = add(label(MultiLanguage("Fully Upgraded"), goodNewsStyle({200, 50})).at(x, y - 90));
   dots_ = {add(sprite().at(x - 20, 70)), add(sprite().at(x + 20, 70))};
+  // Under the level dots, which it would half hide.
   Sprite* coins = offer_->add(sprite("MS_PanelCoin.png").at(x, 35));
   price_ = coins->add(label("", kPrice).at(coins->centre() + Vec2{25, 0}));
   stamp_ = add(label(MultiLanguage("Upgraded"), goodNewsStyle({200, 80}))

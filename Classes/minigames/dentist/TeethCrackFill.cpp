@@ -43,6 +43,7 @@ void TeethCrackFill::Start_Vocal() {
   const auto ready = [this] {
     phase_ = Phase::kScraperReady;
     showHint({551, 368});
+    hintHand_->setVisible(false);  // first seen when its first rest is over
   };
   scraper_->run(sequence(fadeIn(0.3), moveTo(0.2, {551, 398}), call(ready)));
 }
