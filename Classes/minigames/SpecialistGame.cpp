@@ -9,17 +9,21 @@ namespace wardrun {
 namespace {
 
 constexpr LabelStyle kTitleStyle{
-    .size = 30, .color = kMiniGameTitleColor, .box = {195, 50}, .outline = {kWhite, 2}};
+    .size = 30, .color = kMiniGameTitleColor, .box = {195, 38}, .outline = {kWhite, 2}};
 
 }  // namespace
 
 SpecialistGame::SpecialistGame(const MiniGameCard& card, std::string_view backdrop)
-    : MiniGame(card, backdrop, {583, 483}), hintHand_(popupRoot_->add(make<HintHand>().z(20))) {
+    : MiniGame(card, backdrop, {583, 483}) {
   Sprite* holder = backdrop_->add(sprite("TeethNameHolder.png").at(backdrop_->centre().x, 534));
   holder->add(label(MultiLanguage(card.title), kTitleStyle).at(114, 34));
   startBar();
   scheduleOnce("Start_Vocal", card.hospital == kDentist ? 0.5 : 1, [this] { Start_Vocal(); });
   scaleIn();
+}
+
+void SpecialistGame::addHintHand(Vec2 anchor, int z) {
+  hintHand_ = popupRoot_->add(make<HintHand>().anchored(anchor).z(z));
 }
 
 void SpecialistGame::Start_Vocal() {

@@ -13,6 +13,10 @@ class SpecialistGame : public MiniGame {
 
   explicit SpecialistGame(const MiniGameCard& card, std::string_view backdrop = "TeethPopupBG.png");
 
+  // Lays the hand on the board over what is there already at its draw order. Every game calls it
+  // once, when its own pictures are in place.
+  void addHintHand(Vec2 anchor = {0.5, 0.5}, int z = 0);
+
   // Runs once the board is open: after half a second at the dentist's, a whole one in the surgery.
   virtual void Start_Vocal();
   void close() override;
@@ -23,7 +27,7 @@ class SpecialistGame : public MiniGame {
   // The player has got it: no later game of this kind shows the hint.
   void markHintDone();
 
-  HintHand* hintHand_;
+  HintHand* hintHand_ = nullptr;
 };
 
 }  // namespace wardrun

@@ -37,6 +37,8 @@ BracesSurgery::BracesSurgery(const MiniGameCard& card) : PiecesGame(card, "Brace
         .braceShadow = popupRoot_->add(sprite(brace + "_Shadow.png").at(at.brace)),
     });
   }
+  // Over the pieces too.
+  addHintHand({0.5, 0.5}, 1);
   showHint(kPlaces[0].panelItem + Vec2{20, -40});
 }
 

@@ -21,7 +21,7 @@ FractureTeeth::FractureTeeth(const MiniGameCard& card) : SpecialistGame(card) {
   popupRoot_->add(sprite("DH_FractureLips.png").at(566, 248.5));
   newTooth_ = popupRoot_->add(
       make<DraggedTool>(kToothPicture, kNewToothHome, kFlightSeconds).opacity(0).hidden());
-  hintHand_->setAnchor(kFingertip);
+  addHintHand(kFingertip);
   showHint(kGap, pressGesture(2, 0));
 }
 

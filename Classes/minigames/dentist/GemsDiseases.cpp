@@ -31,6 +31,7 @@ GemsDiseases::GemsDiseases(const MiniGameCard& card) : SpecialistGame(card) {
   }
   popupRoot_->add(sprite("Gems_Teeth.png").at(562, 228).z(1));
   popupRoot_->add(sprite("Gems_Lips.png").at(562, 228).z(1));
+  addHintHand();
   // This hand rides on the first germ and goes only with it.
   if (isHintDone()) return;
   germs_[0]->add(make<HintHand>().anchored(kFingertip))->play(germs_[0]->centre(), pressGesture());

@@ -35,7 +35,7 @@ TeethCrackFill::TeethCrackFill(const MiniGameCard& card) : SpecialistGame(card) 
   fillTool_ = popupRoot_->add(sprite("CrackFillTool.png").at(685, 374).opacity(0));
   fillLine_ = fillTool_->add(sprite("FillTool_Line.png").at(kBelowNozzle).hidden().z(-1));
   fillBar_ = fillTool_->add(progressBar("FillTool_Line.png", kFromTheTop).at(kBelowNozzle).z(-1));
-  hintHand_->setAnchor(kFingertip);
+  addHintHand(kFingertip, 10);
 }
 
 void TeethCrackFill::Start_Vocal() {

@@ -28,6 +28,7 @@ TeethPuzzlePopup::TeethPuzzlePopup(const MiniGameCard& card) : PiecesGame(card) 
         popupRoot_->add(sprite(nthPicture("WhitePart_", i)).at(part.gap).scaled(0).z(part.gapZ)));
   }
   fullTooth_ = popupRoot_->add(sprite("DH_FullTeeth.png").at(671, 249).hidden().z(2));
+  addHintHand({0.5, 0.5}, 10);
   showHint(kParts[0].onPanel + Vec2{35, -25});
 }
 

@@ -10,7 +10,7 @@ Dressing::Dressing(const Plan& plan, Callback onComplete)
     layers_.push_back(
         add(sprite(nthPicture(plan.layerStem, i)).at(plan.layerPosition).opacity(kFaint).hidden()));
   }
-  marker_ = add(sprite(plan.marker).hidden());
+  marker_ = add(sprite(plan.marker).hidden().z(plan.markerOverRoll ? 2 : 0));
   // Over whatever is laid on the dressing later, such as a guide line.
   roll_ = add(sprite(plan.roll).flipped().hidden().z(1));
 }

@@ -20,6 +20,8 @@ class Dressing : public Node {
     std::string_view roll;
     std::string_view marker;
     std::span<const Stroke> strokes;
+    // Whether the marker is drawn over the roll, rather than under it.
+    bool markerOverRoll = false;
   };
 
   // Nothing shows until the first `offerStroke`.

@@ -26,6 +26,7 @@ LH_PP_HandPlaster::LH_PP_HandPlaster(const MiniGameCard& card) : SpecialistGame(
   strokeLine_ = plaster_->add(sprite("HandPlasterIndicationLine.png").at(567, 274));
   tapArea_ = popupRoot_->add(sprite("HandPlasterNO_7.png").at(kPlasterPoint).hidden());
   plaster_->offerStroke();
+  addHintHand();
   showHint(kPlasterPoint + Vec2{0, 100});
 }
 

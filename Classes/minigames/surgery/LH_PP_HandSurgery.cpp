@@ -16,7 +16,8 @@ constexpr Dressing::Plan kBandAid{.layerStem = "BandAID_Part_",
                                   .layerPosition = {565, 294},
                                   .roll = "HandSurgery_Pato.png",
                                   .marker = "HandSurgery_PatoIndication.png",
-                                  .strokes = kStrokes};
+                                  .strokes = kStrokes,
+                                  .markerOverRoll = true};
 
 constexpr Vec2 kSprayHigh{743, 271};
 constexpr Vec2 kSprayLow{752, 208};
@@ -28,7 +29,7 @@ LH_PP_HandSurgery::LH_PP_HandSurgery(const MiniGameCard& card) : SpecialistGame(
   bandAid_ = popupRoot_->add(make<Dressing>(kBandAid, [this] { finish(); }));
   sprayCan_ = popupRoot_->add(sprite("HandSurgery_Spray.png").at(722, 287));
   mist_ = sprayCan_->add(sprite("HandSurgery_SprayBack.png").at(-72, 134).z(1).hidden());
-  hintHand_->setAnchor(kFingertip);
+  addHintHand(kFingertip);
   showHint(sprayCan_->position());
 }
 

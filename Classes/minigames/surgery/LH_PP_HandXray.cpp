@@ -19,9 +19,12 @@ LH_PP_HandXray::LH_PP_HandXray(const MiniGameCard& card) : PiecesGame(card) {
   setLockNode(popupRoot_->add(sprite("LH_PP_XrayHand.png").at(675, 239)));
   for (int i = 0; i < std::ssize(kBones); ++i) {
     boneSlots_.push_back(popupRoot_->add(sprite(nthPicture("HandPart_", i)).at(kBones[i].slot)));
-    addPiece(sprite(nthPicture("LH_Xray_PanelPart_", i)).at(kBones[i].onPanel).z(1),
-             kBones[i].slot);
   }
+  // Over every slot, which they fly to.
+  for (int i = 0; i < std::ssize(kBones); ++i) {
+    addPiece(sprite(nthPicture("LH_Xray_PanelPart_", i)).at(kBones[i].onPanel), kBones[i].slot);
+  }
+  addHintHand();
   const Bone& first = kBones[0];
   showHint(first.onPanel, sequence(moveTo(1.3, first.slot), delay(0.1), hide(),
                                    place(first.onPanel), delay(0.1), show()));

@@ -21,7 +21,7 @@ LH_PP_KneeSurgery::LH_PP_KneeSurgery(const MiniGameCard& card) : SpecialistGame(
     bandageThumbs_.push_back(
         popupRoot_->add(sprite(nthPicture("LH_PP_Thumb_", i)).at(kThumbs[i]).tagged(i)));
   }
-  hintHand_->setAnchor(kFingertip);
+  addHintHand(kFingertip);
   showHint(kThumbs[0]);
 }
 

@@ -25,7 +25,7 @@ LH_PP_LegSurgery::LH_PP_LegSurgery(const MiniGameCard& card) : SpecialistGame(ca
   sprayCan_ = popupRoot_->add(sprite("HandSurgery_Spray.png").at(672, 230));
   mist_ = sprayCan_->add(sprite("HandSurgery_SprayBack.png").at(-72, 135).hidden());
   icePack_ = popupRoot_->add(sprite("LH_PP_LegSurgery_Ice.png").at(366, 369).hidden());
-  hintHand_->setAnchor(kFingertip);
+  addHintHand(kFingertip);
   showHint(sprayCan_->position(), pressGesture(kHintRest));
 }
 
