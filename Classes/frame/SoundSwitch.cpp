@@ -16,6 +16,7 @@ constexpr LabelStyle kStateStyle{
 SoundSwitch::SoundSwitch(Kind kind, WordPlaces places)
     : kind_(kind), places_(places), icon_(add(sprite())), label_(add(label("", kStateStyle))) {
   refresh();
+  if (flag() && places.firstOn) label_->setPosition(*places.firstOn);
 }
 
 void SoundSwitch::toggle() {

@@ -1,6 +1,8 @@
 // The sliding switch for the music or for the effects, as the pause and settings popups show it.
 #pragma once
 
+#include <optional>
+
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 
@@ -10,10 +12,11 @@ class SoundSwitch : public Sprite {
  public:
   enum Kind { kMusic, kEffects };
 
-  // Where the word stands in either state.
+  // Where the word stands in either state, and where "ON" first stands if that is elsewhere.
   struct WordPlaces {
     Vec2 on;
     Vec2 off;
+    std::optional<Vec2> firstOn;
   };
 
   explicit SoundSwitch(Kind kind, WordPlaces places = {{46, 22}, {83, 21}});

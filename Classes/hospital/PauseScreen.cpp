@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kSettingsTag = 100;
 constexpr Vec2 kFromBelow{0, -500};
+// The music switch's "ON" moves a little once it has been switched.
+constexpr SoundSwitch::WordPlaces kMusicWords{{46, 22}, {83, 21}, Vec2{49, 21}};
 
 // Sets the piece back by `offset`, from where it returns after `wait`.
 template <class T>
@@ -52,7 +54,8 @@ PauseScreen::PauseScreen() : Screen("Fennimart : PauseScreen", Touches::kSwallow
   moreGamesButton_ = add(slidingIn(sprite("PauseBtn_1.png").at(120, 511), 0.8, {-200, 0}));
   optionsButton_ = add(slidingIn(sprite("PauseBtn_3.png").at(835, 170), 1.1));
   resumeButton_ = add(slidingIn(sprite("PauseBtn_4.png").at(562, 191), 1.2));
-  musicSwitch_ = add(slidingIn(make<SoundSwitch>(SoundSwitch::kMusic).at(281, 89), 1.3));
+  musicSwitch_ =
+      add(slidingIn(make<SoundSwitch>(SoundSwitch::kMusic, kMusicWords).at(281, 89), 1.3));
   soundSwitch_ = add(slidingIn(make<SoundSwitch>(SoundSwitch::kEffects).at(835, 89), 1.4));
   levelButton_ = add(slidingIn(sprite("PauseBtn_2.png").at(303, 173), 1));
   addCaption(moreGamesButton_, "More Games", {119, 100}, {130, 100});

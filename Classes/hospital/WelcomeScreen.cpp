@@ -25,9 +25,9 @@ constexpr Outline kWhiteEdge{kWhite, 2};
 constexpr LabelStyle kPanelStyle{.size = 40, .color = kRust, .outline = kWhiteEdge};
 
 Sprite* addPanel(Node* root, std::string_view picture, Vec2 position, std::string heading) {
-  Sprite* panel = root->add(sprite(picture).at(position));
+  Sprite* panel = root->add(sprite(picture).at(position).z(1));
   panel->add(label(std::move(heading), kPanelStyle).at(148, 323));
-  panel->add(sprite("WL_Popup_LIne.png").at(144, 291));
+  panel->add(sprite("WL_Popup_LIne.png").at(144, 291).z(1));
   return panel;
 }
 
@@ -51,11 +51,11 @@ WelcomeScreen::WelcomeScreen() : Screen("wardrun : WelcomeScreen", Touches::kSha
   setupLevel();
 
   popupRoot_ = add(layer().scaled(0).z(1));
-  popupRoot_->add(sprite("WL_PopupBG.png").at(kWindowCentre).scaled(1.1, 1));
+  popupRoot_->add(sprite("WL_PopupBG.png").at(kWindowCentre).scaled(1.1, 1).z(1));
   closeButton_ = popupRoot_->add(sprite("WL_Popup_Close.png").at(994, 533).z(2));
   addLevelPanel();
   PrepareGoal();
-  popupRoot_->add(sprite("WL_Popup_Char.png").at(552, 119).anchored(0.5, 0).scaled(0.8));
+  popupRoot_->add(sprite("WL_Popup_Char.png").at(552, 119).anchored(0.5, 0).scaled(0.8).z(1));
   popupRoot_->run(sequence(delay(0.1), backOut(together(scaleTo(1, 1), hop(1, 100)))));
 }
 
@@ -63,7 +63,7 @@ void WelcomeScreen::addLevelPanel() {
   Sprite* panel = addPanel(popupRoot_, "WL_Popup_Leftpopup.png", {314, 316},
                            fmt::format("{} {}", MultiLanguage("Level"), WhichLevel));
   const auto addRow = [panel](std::string_view icon, float iconY, std::string text, float textY) {
-    panel->add(sprite(icon).at(85, iconY).scaled(1.2));
+    panel->add(sprite(icon).at(85, iconY).scaled(1.2).z(1));
     panel->add(label(std::move(text), kPanelStyle).at(195, textY));
   };
   addRow("WL_Popup_userIcon.png", 245, std::to_string(LevelTotalPatientCount), 249);
@@ -76,13 +76,13 @@ void WelcomeScreen::addPlayButton(Node* panel) {
   const auto style = [](float width, Align align) {
     return LabelStyle{.size = 50, .box = {width, 40}, .align = align, .outline = {kRust, 2}};
   };
-  playButton_ = panel->add(sprite("WL_Popup_PlayBTN.png").at(134, 37));
+  playButton_ = panel->add(sprite("WL_Popup_PlayBTN.png").at(134, 37).z(1));
   playButton_->add(label(std::to_string(kLevelEnergyCost), style(40, Align::kRight))
                        .at(45, 27)
                        .anchored(1, 0.5));
   playButton_->add(
       label(MultiLanguage("PLAY"), style(80, Align::kLeft)).at(88, 28).anchored(0, 0.5));
-  playButton_->add(sprite(kEnergyPicture).at(64, 28));
+  playButton_->add(sprite(kEnergyPicture).at(64, 28).z(1));
 }
 
 void WelcomeScreen::PrepareGoal() {
@@ -95,7 +95,7 @@ void WelcomeScreen::PrepareGoal() {
   panel->add(
       label(texts.goal, {.size = 60, .color = kRust, .box = {290, 200}, .outline = kWhiteEdge})
           .at(147, 100));
-  panel->add(sprite(texts.picture).at(150, 231).scaled(1.3));
+  panel->add(sprite(texts.picture).at(150, 231).scaled(1.3).z(1));
 }
 
 bool WelcomeScreen::onTouchesBegan(Vec2 point) {

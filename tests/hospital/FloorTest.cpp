@@ -63,6 +63,19 @@ TEST_F(FloorTest, BadgesStayOnTheScreenAndOffEachOther) {
   EXPECT_EQ(boxes.size(), 6U);  // three chairs, a tool and two slots
 }
 
+TEST_F(FloorTest, TheWallClockKeepsTime) {
+  enter({.patients = {kShot}});
+  Sprite* seconds = shownPicture("DoorActivitySeckato.png");
+  Sprite* minutes = shownPicture("DoorActivityMinutekato.png");
+  ASSERT_TRUE(seconds && minutes);
+  const float secondsAt = seconds->rotation();
+  const float minutesAt = minutes->rotation();
+  wait(10);
+  // A turn a minute, and a turn an hour.
+  EXPECT_NEAR(seconds->rotation() - secondsAt, 60, 0.5);
+  EXPECT_NEAR(minutes->rotation() - minutesAt, 1, 0.05);
+}
+
 TEST_F(FloorTest, AFeverTakesTwoStepsButIsPaidAndCountedOnce) {
   open({.patients = {kFever}});
   seat(0, station(kBed));

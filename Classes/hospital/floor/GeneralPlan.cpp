@@ -96,7 +96,7 @@ constexpr StationGroup kStations[] = {
     {kBed,          "GH_Bed_{}.png",          {{0, 20}, kOwnZ}, kOwnZ, kBeds,         furnishBed},
     {kPinkChair,    "PinkChair_{}.png",       {{0, 0},  kOwnZ}, 54,    kPinkChairs,   furnishPinkChair},
     {kYellowChair,  "GH_YellowChair_{}.png",  {{0, 0},  kOwnZ}, 35,    kYellowChairs, furnishYellowChair},
-    {kDoctorCabin,  "GH_DoctorCabin_{}.png",  {{0, 0},  kOwnZ}, kOwnZ, kCabins},
+    {kDoctorCabin,  "GH_DoctorCabin_{}.png",  {{0, 0},  kOwnZ}, 39,    kCabins},
 };
 constexpr int kTapOrder[] = {kBed, kPinkChair, kYellowChair, kDoctorCabin};
 

@@ -39,6 +39,12 @@ void Room::furnish(Node& floor) {
   }
 }
 
+// A cabin's tick hangs on its door, a door's in the middle of it.
+Sprite* Room::addRightMark(Node& floor, int z) {
+  const Vec2 rise = plan_.style == RoomPlan::kCabin ? Vec2{0, 100} : centre();
+  return floor.add(rightMark().at(position() + Vec2{0, rise.y}).z(z));
+}
+
 void Room::receive(Character& patient) {
   patient.checkQuickAction();
   // A door stays marked for the whole visit, and so lets taps through to what is behind it.

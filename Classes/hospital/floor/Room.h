@@ -18,6 +18,9 @@ class Room : public Station {
   void receive(Character& patient) override;
   void evict(Character& patient) override;
 
+ protected:
+  Sprite* addRightMark(Node& floor, int z) override;
+
  private:
   void setDoor(std::string_view pattern);
   void startDial(float seconds);

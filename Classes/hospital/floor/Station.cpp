@@ -18,8 +18,12 @@ Station::Station(std::string_view picture, const StationGroup& group, int index,
 
 void Station::furnish(Node& floor) {
   const int tickZ = group_.tickZ == StationGroup::kOwnZ ? z() : group_.tickZ;
-  rightMark_ = floor.add(rightMark().at(position() + Vec2{0, 50}).z(tickZ));
+  rightMark_ = addRightMark(floor, tickZ);
   if (group_.furnish) group_.furnish(floor, *this);
+}
+
+Sprite* Station::addRightMark(Node& floor, int z) {
+  return floor.add(rightMark().at(position() + Vec2{0, 50}).z(z));
 }
 
 bool Station::takesTaps() const {

@@ -52,6 +52,10 @@ class Station : public Sprite {
   // Takes it from a patient who may be in the middle of something.
   virtual void evict(Character& /*patient*/) { emptyChair(); }
 
+ protected:
+  // Puts the hidden tick where it shows over the station.
+  virtual Sprite* addRightMark(Node& floor, int z);
+
  private:
   const StationGroup& group_;
   CHAIRDETAILS details_;
