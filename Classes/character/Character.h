@@ -71,6 +71,7 @@ class Character : public Node {
   // The thought bubble.
   void showHeadLayer();
   void hideHeadLayer();
+  void showThinkingPopup();
   void showNextActivity();
   // Moves it out of the way of whatever the floor names. Showing it does this too.
   void keepBubbleClear();

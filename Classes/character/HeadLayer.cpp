@@ -110,6 +110,10 @@ void HeadLayer::shrinkForQueue() {
   for (const Bubble& bubble : bubbles_) bubble.cloud->setScale(kQueueScale);
 }
 
+void HeadLayer::showThinkingPopup() {
+  for (const Bubble& bubble : bubbles_) bubble.cloud->setScale(1);
+}
+
 Rect HeadLayer::bubbleBox() const {
   return toParent().apply(grown(shown().cloud->boundingBox(), -kRim));
 }
