@@ -137,7 +137,7 @@ void HeadLayer::showMood(Mood mood) {
 void HeadLayer::raisePatience(float percent) {
   stopPatience();
   if (isHintAvailable) return;
-  drain(patience() + percent, secondsAfterRaise(patienceTime_, patience(), percent));
+  drain(patience() + percent, secondsAfterRaise(patienceTime_, patience()));
 }
 
 void HeadLayer::stopPatience() {
