@@ -269,7 +269,8 @@ TEST_F(FloorTest, ARaisedBarDrainsFasterUntilAPause) {
   EXPECT_TRUE(stayed.empty() || floor().patients().isLeaving(*stayed[0]));
 }
 
-// Out of a room when its visit is over, a patient gives up as anywhere else, and the level ends.
+// Out of a room when its visit is over, a patient gives up as anywhere else, and the level ends;
+// one whose patience runs out in the middle of a visit sees it through.
 TEST_F(FloorTest, NobodyStaysInARoomForEver) {
   const struct {
     int hospital;
@@ -283,12 +284,20 @@ TEST_F(FloorTest, NobodyStaysInARoomForEver) {
        surgery::kOperatingRoom},
   };
   for (const auto& [hospital, steps, room] : cases) {
-    open({.hospital = hospital, .patients = {steps}});
-    seat(0, station(room));
-    until([&] { return patient(0).activityList().size() == 2 && patient(0).isCharReady; });
-    until([&] { return floor().patients().isLeaving(patient(0)); }, 120);
-    EXPECT_TRUE(station(room).isFree());
-    EXPECT_TRUE(waitFor<FailPopup>(30)) << hospital;
+    for (const bool late : {false, true}) {
+      open({.hospital = hospital, .patients = {steps}});
+      if (late) until([&] { return patient(0).getCharacterPercentage() < 3; }, 120);
+      seat(0, station(room));
+      if (late) {
+        until([&] { return patient(0).getCharacterPercentage() <= 0; });
+        EXPECT_TRUE(station(room).isChairBusy()) << hospital;
+        EXPECT_FALSE(floor().patients().isLeaving(patient(0)));
+      }
+      until([&] { return patient(0).activityList().size() == 2; });
+      until([&] { return floor().patients().isLeaving(patient(0)); }, 120);
+      EXPECT_TRUE(station(room).isFree());
+      EXPECT_TRUE(waitFor<FailPopup>(30)) << hospital;
+    }
   }
 }
 
