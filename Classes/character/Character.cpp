@@ -172,6 +172,10 @@ void Character::hideHeadLayer() {
   if (head_) head_->setScale(0);
 }
 
+void Character::showThinkingPopup() {
+  if (head_) head_->showThinkingPopup();
+}
+
 void Character::showNextActivity() {
   if (head_ && !activityList_.empty()) head_->showStep(getPopupImage(getNextProcess()));
 }

@@ -71,6 +71,7 @@ class Character : public Node {
   // The thought bubble.
   void showHeadLayer();
   void hideHeadLayer();
+  void showThinkingPopup();
   void showNextActivity();
   // The coins by the bubble, which never show.
   void showHeadCoins();

@@ -125,6 +125,10 @@ void HeadLayer::shrinkForQueue() {
   for (const Bubble& bubble : bubbles_) bubble.cloud->setScale(kQueueScale);
 }
 
+void HeadLayer::showThinkingPopup() {
+  for (const Bubble& bubble : bubbles_) bubble.cloud->setScale(1);
+}
+
 Rect HeadLayer::bubbleBox() const {
   return toParent().apply(grown(shown().cloud->boundingBox(), -kRim));
 }
@@ -159,7 +163,7 @@ void HeadLayer::hideHeadCoins() {
 void HeadLayer::raisePatience(float percent) {
   stopPatience();
   if (isHintAvailable) return;
-  drain(patience() + percent, secondsAfterRaise(patienceTime_, patience(), percent));
+  drain(patience() + percent, secondsAfterRaise(patienceTime_, patience()));
 }
 
 void HeadLayer::stopPatience() {

@@ -29,6 +29,8 @@ class HeadLayer : public Node {
   Rect bubbleBox() const;
   // At the counter people stand shoulder to shoulder, closer than a full bubble is wide.
   void shrinkForQueue();
+  // Both bubbles at their full size, with the step inside them.
+  void showThinkingPopup();
   void showStep(const StepPicture& picture);
   void showMood(Mood mood);
   // Shows the front bubble with its coin holder see-through and its coin hidden.

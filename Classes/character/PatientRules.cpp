@@ -40,8 +40,8 @@ float getCharacterPatience(std::span<const int> steps) {
   return kBasePatienceSeconds + seconds;
 }
 
-float secondsAfterRaise(float patienceTime, float patience, float raise) {
-  return patienceTime * std::max(patience, std::min(raise, kFullPatience)) / kFullPatience;
+float secondsAfterRaise(float patienceTime, float patience) {
+  return patienceTime * patience / kFullPatience;
 }
 
 Mood moodAt(float patience, Mood before) {

@@ -16,9 +16,9 @@ CharacterType getRandomCharacter();
 
 // The seconds in which a full bar drains: longer for those who have more to sit through.
 float getCharacterPatience(std::span<const int> steps);
-// The seconds in which a bar drains after a raise. It gets no more than it had left, unless that
-// is less than the raise itself is worth.
-float secondsAfterRaise(float patienceTime, float patience, float raise);
+// The seconds in which a bar drains after a raise: no more than it had left, so that a raised bar
+// drains faster than before.
+float secondsAfterRaise(float patienceTime, float patience);
 
 // At exactly one half the mood stays as it is.
 Mood moodAt(float patience, Mood before);

@@ -74,13 +74,17 @@ TEST_F(Patience, DrainsThroughTheMoodsAndARaiseKeepsTheTimeLeft) {
   EXPECT_TRUE(showing(patient, "PopupTop.png")->isBusy());
 }
 
-TEST_F(Patience, ARaiseLastsAtLeastAsLongAsItIsWorth) {
+TEST_F(Patience, ARaiseDrainsInTheTimeThatWasLeft) {
   for (const float raise : {10, 100}) {
     Character& patient = enter(kBoy1);
-    wait(41);
+    wait(30);
+    const float before = patient.getCharacterPercentage();
+    const double secondsLeft = 30 * before / (kFullPatience - before);
     patient.Inc_CharProgress_By(raise);
-    wait(0.2 * raise);
-    EXPECT_NEAR(patient.getCharacterPercentage(), raise / 2, 0.1);
+    wait(secondsLeft / 2);
+    EXPECT_NEAR(patient.getCharacterPercentage(), (before + raise) / 2, 0.3);
+    wait(secondsLeft / 2 + 0.05);
+    EXPECT_LE(patient.getCharacterPercentage(), 0);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "frame/Navigation.h"
+#include "hospital/FailPopup.h"
 #include "hospital/SuccessPopup.h"
 #include "tests/hospital/FloorFixture.h"
 
@@ -20,7 +21,7 @@ class BoosterTest : public FloorFixture {
   void boost() { tapOn(floor().booster().button()); }
 
   // Everybody reaches the counter and pays, and leaves nothing taken behind.
-  void expectCleanEnd() {
+  void expectCleanEnd(bool won = true) {
     until([&] {
       return std::ranges::all_of(floor().patients().all(), [&](const Character* patient) {
         return floor().cashier().isWaiting(*patient) && patient->isVisible();
@@ -31,7 +32,7 @@ class BoosterTest : public FloorFixture {
       EXPECT_EQ(station->opacity(), kOpaque);
     }
     takePayments();
-    EXPECT_TRUE(waitFor<SuccessPopup>());
+    EXPECT_TRUE(won ? waitFor<SuccessPopup>() != nullptr : waitFor<FailPopup>() != nullptr);
     EXPECT_EQ(getCurLevel_ServedCustomer(), LevelTotalPatientCount);
     EXPECT_FALSE(floor().booster().isAvailable());
     EXPECT_TRUE(audio().loopingEffects().empty());
@@ -44,15 +45,19 @@ TEST_F(BoosterTest, IsThereOnlyWithItsPowerUp) {
   EXPECT_EQ(patient(0).activityList(), kShot);
 }
 
-TEST_F(BoosterTest, WhatItCompletesCountsForTheGoal) {
+// It pays for what it finishes, but nobody has done it.
+TEST_F(BoosterTest, WhatItCompletesCountsForNoGoal) {
   openWith({kFever, {kDoctorCabin, kBed, kFeverCheck, kFeverBag}});
   LevelGoalSelected = kGoalRepeatActivity;
   GH.setActivityTarget(kFeverCheck, 2);
   seat(0, station(kBed));
   treat(station(kBed));
+  patient(1);
   boost();
-  EXPECT_EQ(GH.getCurrentLevelDoneActivityCount(kDiagnosis), 1);
-  expectCleanEnd();
+  EXPECT_EQ(GH.getCurrentLevelDoneActivityCount(kFeverCheck), 0);
+  EXPECT_EQ(GH.getCurrentLevelDoneActivityCount(kDiagnosis), 0);
+  EXPECT_GT(patient(1).getEarnCoin(), 0);
+  expectCleanEnd(false);
 }
 
 TEST_F(BoosterTest, DropsTheDoctorsCallsButKeepsHerErrands) {
@@ -114,8 +119,8 @@ TEST_F(BoosterTest, CancelsATreatmentAndAVisit) {
   EXPECT_TRUE(floor().doctorQueue().isDoctorFree());
   EXPECT_FALSE(shownPicture("DH_Xrayimage.png") || shownPicture("DoorActivityProgressBack.png"));
   expectCleanEnd();
-  EXPECT_EQ(DH.getCurrentLevelDoneActivityCount(dentist::kXray), 1);
-  EXPECT_EQ(DH.getCurrentLevelDoneActivityCount(dentist::kRoomVisit), 1);
+  EXPECT_EQ(DH.getCurrentLevelDoneActivityCount(dentist::kXray), 0);
+  EXPECT_EQ(DH.getCurrentLevelDoneActivityCount(dentist::kRoomVisit), 0);
 }
 
 TEST_F(BoosterTest, HoldsArrivalsAndSkipsAPatientWhoIsGone) {

@@ -1,6 +1,8 @@
+#include "character/PatientRules.h"
 #include "engine/ProgressTimer.h"
 #include "frame/DailyCounters.h"
 #include "hospital/FailPopup.h"
+#include "hospital/LevelTexts.h"
 #include "hospital/PauseScreen.h"
 #include "hospital/SuccessPopup.h"
 #include "tests/hospital/FloorFixture.h"
@@ -175,7 +177,7 @@ TEST_F(FloorTest, GoalsAreJudgedAtTheEnd) {
       {kGeneral, kShot, kGoalLoseNoPatient, false},
       {kSurgery, {surgery::kPurpleChair, surgery::kBandAid}, kGoalLoseNoPatient, true},
       {kGeneral, kShot, kGoalRepeatActivity, false},
-      {kGeneral, kShot, kGoalFinishInTime, true},
+      {kGeneral, kShot, kGoalFinishInTime, false},
   };
   for (const auto& [hospital, steps, goal, won] : cases) {
     // The time runs out before the second patient comes.
@@ -185,6 +187,24 @@ TEST_F(FloorTest, GoalsAreJudgedAtTheEnd) {
     takePayments();
     until([&] { return floor().referee().isOver(); });
     EXPECT_EQ(shown<SuccessPopup>() != nullptr, won) << hospital << ' ' << goal;
+  }
+}
+
+TEST_F(FloorTest, InTimeMeansTheFloorIsEmptyBeforeTheClockRunsOut) {
+  for (const int seconds : {600, 5}) {
+    open({.patients = {kShot}, .goal = kGoalFinishInTime, .seconds = seconds});
+    setGoalFailMSG(goalTexts().failure);
+    cure(0);
+    takePayments();
+    until([&] { return floor().referee().isOver(); });
+    EXPECT_GE(getCurLevel_GetStar(), 1);
+    if (seconds == 600) {
+      EXPECT_TRUE(shown<SuccessPopup>());
+    } else {
+      EXPECT_TRUE(shown<FailPopup>());
+      EXPECT_EQ(getGoalFailMSG(),
+                "Sorry!! You failed complete the level within time limit. Try Again...");
+    }
   }
 }
 
@@ -217,6 +237,81 @@ TEST_F(FloorTest, APauseStopsEverythingAndCostsNoPatience) {
   wait(1);
   EXPECT_NEAR(state().first, before.first - 100.0 / 54, 0.1);
   EXPECT_NEAR(state().second, before.second - 25, 1);
+}
+
+// A raise of patience drains in the time that was left, so one at the last moment buys little,
+// and a pause ends it: the bar goes on at its patient's own pace.
+TEST_F(FloorTest, ARaisedBarDrainsFasterUntilAPause) {
+  open({.patients = {kFever}});
+  seat(0, station(kBed));
+  const float perSecond = kFullPatience / getCharacterPatience(kFever);
+  const auto drop = [&](double seconds) {
+    const float before = patient(0).getCharacterPercentage();
+    wait(seconds);
+    return before - patient(0).getCharacterPercentage();
+  };
+  until([&] { return patient(0).getCharacterPercentage() < 50; }, 60);
+  treat(station(kBed));
+  wait(0.5);
+  EXPECT_GT(drop(2), 2 * perSecond * 1.1);
+  tap(floor().pauseButton());
+  wait(2);
+  tapPicture("PauseBtn_4.png");
+  until([] { return !shown<PauseScreen>(); });
+  EXPECT_NEAR(drop(2), 2 * perSecond, 0.1);
+
+  open({.patients = {kShot}});
+  seat(0, station(kPinkChair));
+  fetch(kSyringe);
+  until([&] { return patient(0).getCharacterPercentage() < 12; }, 60);
+  tapOn(station(kPinkChair));
+  float left = 0;
+  until([&] {
+    if (patient(0).activityList().empty()) return true;
+    left = patient(0).getCharacterPercentage();
+    return false;
+  });
+  ASSERT_GT(left, 0.5);
+  ASSERT_LT(left, 8);
+  const double secondsLeft = left * getCharacterPatience(kShot) / kFullPatience;
+  wait(secondsLeft / 2);
+  EXPECT_NEAR(patient(0).getCharacterPercentage(), (left + 10) / 2, 0.5);
+  // It has reached the counter by now, and walks out of it unpaid.
+  wait(secondsLeft / 2 + 0.1);
+  const std::vector<Character*> stayed = floor().patients().all();
+  EXPECT_TRUE(stayed.empty() || floor().patients().isLeaving(*stayed[0]));
+}
+
+// Out of a room when its visit is over, a patient gives up as anywhere else, and the level ends;
+// one whose patience runs out in the middle of a visit sees it through.
+TEST_F(FloorTest, NobodyStaysInARoomForEver) {
+  const struct {
+    int hospital;
+    std::vector<int> steps;
+    int room;
+  } cases[] = {
+      {kGeneral, {kDoctorCabin, kPinkChair, kInjection}, kDoctorCabin},
+      {kDentist, {dentist::kRoomVisit, dentist::kXrayChair, dentist::kXray}, dentist::kDoorRoom},
+      {kSurgery,
+       {surgery::kOperation, surgery::kPurpleChair, surgery::kBandAid},
+       surgery::kOperatingRoom},
+  };
+  for (const auto& [hospital, steps, room] : cases) {
+    for (const bool late : {false, true}) {
+      open({.hospital = hospital, .patients = {steps}});
+      if (late) until([&] { return patient(0).getCharacterPercentage() < 3; }, 120);
+      seat(0, station(room));
+      if (late) {
+        until([&] { return patient(0).getCharacterPercentage() <= 0; });
+        EXPECT_TRUE(station(room).isChairBusy()) << hospital;
+        EXPECT_FALSE(floor().patients().isLeaving(patient(0)));
+      }
+      until([&] { return patient(0).activityList().size() == 2; });
+      until([&] { return floor().patients().isLeaving(patient(0)); }, 120);
+      EXPECT_TRUE(station(room).isFree());
+      EXPECT_TRUE(waitFor<FailPopup>(30)) << hospital;
+    }
+  }
 }
 
 TEST_F(FloorTest, APatientInARoomCannotBeSentToTheOther) {

@@ -59,21 +59,17 @@ void Booster::autoCompleteCustomer() {
 }
 
 void Booster::finishActivities(Character& patient) {
-  const FloorPlan& plan = floor_.plan();
   if (patient.isWalking()) patient.interruptWalk();
   if (Station* station = floor_.stations().heldBy(patient)) {
     floor_.doctorQueue().dropJobsAt(station->kind(), station->index());
     station->evict(patient);
   }
-  for (const int step : patient.activityList()) {
-    if (const auto activity = plan.countsAs(step)) {
-      plan.data.IncCurrentLevelDoneActivityCount(*activity);
-    }
-  }
+  // What it finishes is paid for, but done by nobody: it counts for no goal.
   patient.disableGlow();
   patient.Inc_CharProgress_By(100);
   patient.IncAllEarnCoinBy();
   patient.IncAllTipBy();
+  patient.showThinkingPopup();
   patient.isCharReady = true;
   patient.eraseAllActivity();
 }

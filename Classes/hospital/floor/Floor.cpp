@@ -169,6 +169,8 @@ void Floor::PauseAllActivity() {
 
 void Floor::ResumeAllActivity() {
   setPaused(false);
+  // Each bar starts again from where it stood, at its patient's own pace.
+  for (Character* patient : patients_.all()) patient->Inc_CharProgress_By(0);
   audio().resumeMusic();
 }
 

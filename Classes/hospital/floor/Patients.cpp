@@ -75,13 +75,15 @@ void Patients::checkPatience() {
   }
 }
 
-// Nobody walks out of a room, of a treatment, or on a doctor who has been called.
+// Nobody walks out of a treatment, a room's visit, or on a doctor who has been called. Out of a
+// room a patient may walk, once its visit is over: a door room is free by then, so the patient who
+// stands at its door holds nothing.
 bool Patients::canGiveUp(const Character& patient) const {
   if (patient.isWalking()) return false;
   if (floor_.cashier().isWaiting(patient)) return true;
   const Station* station = floor_.stations().heldBy(patient);
-  return station && station->kind() != floor_.plan().rooms.kind && !station->isChairBusy() &&
-         !station->isDoctorCalled();
+  if (!station) return patient.getCharacterAT() == floor_.plan().rooms.kind;
+  return !station->isChairBusy() && !station->isDoctorCalled();
 }
 
 void Patients::removeUnsatisfiedCustomer(Character& patient) {

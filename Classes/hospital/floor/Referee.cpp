@@ -42,6 +42,7 @@ void Referee::checkLevelDone() {
   const bool moreToCome =
       levelRunning_ && patients.generatedCount() < floor_.topPanel().customerTarget();
   if (moreToCome || !patients.all().empty()) return;
+  emptiedInTime_ = levelRunning_;
   floor_.unschedule(kCheckTimer);
   floor_.scheduleOnce("levelDone", kResultDelay, [this] { levelDone(); });
 }
@@ -66,6 +67,7 @@ bool Referee::isGoalMet() const {
     case kGoalRepeatActivity:
       return hospital.getCurrentLevelDoneActivityCount(hospital.getActivityTargetName()) ==
              hospital.getActivityTargetCount();
+    case kGoalFinishInTime: return emptiedInTime_;
     default: return true;
   }
 }

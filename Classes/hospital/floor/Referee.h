@@ -30,6 +30,7 @@ class Referee {
 
   Floor& floor_;
   bool levelRunning_ = true;
+  bool emptiedInTime_ = false;  // the last patient left before the clock ran out
   bool over_ = false;
 };
 

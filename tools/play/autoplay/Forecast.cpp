@@ -254,7 +254,7 @@ void Forecast::finishStep(Case& patient, double at) {
   }
   // Whoever is late already gains nothing, so that being later still counts against the agenda.
   if (patience > 0) {
-    const float seconds = secondsAfterRaise(patient.fullSeconds, patience, kRaise);
+    const float seconds = secondsAfterRaise(patient.fullSeconds, patience);
     patient.goneAt = at + seconds;
     patient.percentPerSecond = (patience + kRaise) / seconds;
   }

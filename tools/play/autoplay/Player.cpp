@@ -103,10 +103,20 @@ bool Player::send(const Transfer& transfer) {
   return station.isFree() && station.takesTaps() && tap(station);
 }
 
+// What the booster finishes counts for no goal, so it is kept from anybody who still owes the
+// goal a treatment.
 bool Player::useBooster() {
+  const FloorPlan& plan = floor_.plan();
+  const auto owesTheGoal = [&](const Character* patient) {
+    return LevelGoalSelected == kGoalRepeatActivity &&
+           std::ranges::any_of(patient->activityList(), [&](int step) {
+             return plan.countsAs(step) == plan.data.getActivityTargetName();
+           });
+  };
   const auto needsCare = [](const Character* patient) { return !patient->activityList().empty(); };
-  return floor_.booster().isAvailable() &&
-         std::ranges::count_if(floor_.patients().all(), needsCare) >= kBoosterCrowd &&
+  const std::vector<Character*> patients = floor_.patients().all();
+  return floor_.booster().isAvailable() && std::ranges::none_of(patients, owesTheGoal) &&
+         std::ranges::count_if(patients, needsCare) >= kBoosterCrowd &&
          tap(floor_.booster().button());
 }
 
