@@ -29,7 +29,8 @@ struct Person {
 Drafts boy1() {
   const Person view{"Boy1"};
   return {
-      view(kFront).root("CharBarberGirlFront_Demo.png").rootSize(kDoctorRoot).shift(-15, 0).glow({-15, -20}),
+      view(kFront).root("CharBarberGirlFront_Demo.png").rootSize(kDoctorRoot).shift(-15, 0).glow({-15, -20})
+          .pin(kShadow, {30, 9}).pin(kHairBack, {44, 201}),
       view(kBack).picture(kLegLeftDown, "LegRightDown"),
       view(kSide).picture(kHandLeftDown, "HandRightDown").pin(kLegLeftUp, {25, 56}).pin(kLegRightUp, {25, 56}),
       view(kSittingFront).empty(kBodyBottom).unset(kHairBack),
