@@ -65,14 +65,14 @@ Drafts girl2() {
       view(kFront).addUnslotted(kBody, "BodyDummy", Anatomy::kTrim, 5).z(kBodyBottom, 4).z(kFace, 5)
           .picture(kHairBack, "HairBack").parent(kHairBack, kFace).z(kHairBack, -1)
           .arms(4, 1, 1).picture(kHandLeftMiddle, "ChaGirl2Front_HandLeftMiddle.png")
-          .z(kLeftLeg, 2, 2, 1).z(kRightLeg, 2, 1, 1),
-      view(kBack).z(kBodyBottom, 3).z(kHead, 3).z(kLeftArm, 2, -1, -1).z(kRightArm, 2, 1, -1)
+          .z(kLeftLeg, 2, 2, 1).z(kRightLeg, 2, 1, 1).pin(kShadow, {30, 9}),
+      view(kBack).pin(kShadow, {28, 7}).z(kBodyBottom, 3).z(kHead, 3).z(kLeftArm, 2, -1, -1).z(kRightArm, 2, 1, -1)
           .z(kLeftLeg, 2, 2, 2).z(kRightLeg, 2, 2, 1).anchor(kLegRightMiddle, {0.5, 1}),
-      view(kSide).rootZ(0).z(kBodyBottom, 3).picture(kHairBack, "HairUp").z(kHairBack, -2)
+      view(kSide).pin(kShadow, {26, 5}).rootZ(0).z(kBodyBottom, 3).picture(kHairBack, "HairUp").z(kHairBack, -2)
           .z(kHandLeftUp, 3).anchors(kLeftArm, {0.9, 0.9}, {0.6, 0.9}, {0.7, 0.9})
           .addUnslotted(kHandLeftDown, "BodyUp", Anatomy::kTrim, 3)
           .z(kHandRightUp, -1).anchor(kLegLeftUp, {0.5, 0.9}),
-      view(kSittingFront).glow({}, {0.9, 1}).z(kBodyBottom, 3).z(kFace, 5)
+      view(kSittingFront).pin(kShadow, {32, 5}).glow({}, {0.9, 1}).z(kBodyBottom, 3).z(kFace, 5)
           .picture(kHairBack, "HairBack").z(kHairBack, -1).arms(4, 1, -1).legs(1, -1, 1),
       view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5)
           .picture(kBodyBottom, "BodyDown").z(kBodyBottom, 3)
@@ -82,7 +82,7 @@ Drafts girl2() {
           .z(kLegLeftDown, 1).anchor(kLegLeftMiddle, {0, 0.9})
           .z(kLegRightUp, 1).anchors(kRightLeg, {0.15, 0.8}, {0.4, 0.7}, {0.5, 0.9})
           .picture(kLegRightDown, "LegLeftDown"),
-      view(kSleeping).shift(-8, 0).z(kLegLeftDown, 1)
+      view(kSleeping).shift(-8, 0).pin(kHairBack, {44, 201}).z(kLegLeftDown, 1)
           .pictures(kLeftArm, "handLeftUp", "handLeftMiddle", "handLeftDown")
           .pictures(kRightArm, "handRightUp", "handRightMiddle", "handRightDown"),
       view(kCross).picture(kBodyBottom, "CharGirl2CrossBodyBottom.png").z(kBodyBottom, 5).arms(2, -1, -1)
