@@ -103,14 +103,14 @@ Drafts girl3() {
   const Person view{"Girl3"};
   return {
       view(kFront).z(kBodyBottom, 4).z(kFace, 5).anchor(kHandLeftMiddle, {0.7, 0.9})
-          .arm({-19, 113}, {-19.5, 87}, {-25, 70}).pin(kShadow, {33, 2}).pinJoint(kHandRightMiddle, {9, 9}),
-      view(kBack).root("CharGirl3Back_Demo.png.png").z(kBodyBottom, 4).z(kHead, 3).arms(2, -1, -1)
+          .arm({-19, 113}, {-19.5, 87}, {-25, 70}).pin(kShadow, {33, 2}).pinJoint(kHandRightMiddle, {9, 9}).pin(kHairBack, {44, 201}),
+      view(kBack).pin(kShadow, {30, 5}).root("CharGirl3Back_Demo.png.png").z(kBodyBottom, 4).z(kHead, 3).arms(2, -1, -1)
           .anchor(kHandLeftUp, {0.75, 0.8}).anchors(kRightArm, {0.5, 0.8}, {0.5, 0.9}, {0.5, 0.9})
           .anchors(kLeftLeg, {0.55, 0.7}, {0.55, 0.8}, {0.6, 0.8})
           .anchors(kRightLeg, {0.6, 0.8}, {0.5, 0.8}, {0.6, 0.8})
           .pin(kLegLeftUp, {28, 55}).pin(kLegLeftMiddle, {7, 8}),
-      slimSide(view).rootZ(0).picture(kHairBack, "HairBack"),
-      view(kSittingFront).rootAt(0, 0).shift(6, 10).glow({}, {0.9, 1})
+      slimSide(view).pin(kShadow, {26, 5}).rootZ(0).picture(kHairBack, "HairBack"),
+      view(kSittingFront).pin(kShadow, {39, 4}).rootAt(0, 0).shift(6, 10).glow({}, {0.9, 1})
           .z(kBodyBottom, 3).z(kFace, 5).z(kHair, 1).unset(kHairBack)
           .anchor(kHandLeftMiddle, {0.3, 0.8}).anchors(kRightArm, {0, 0.9}, {0.8, 0.8}, {0.8, 0.8})
           .anchor(kLegRightMiddle, {0.55, 0.9}),
@@ -121,7 +121,7 @@ Drafts girl3() {
           .z(kLegRightDown, 1).anchors(kRightLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
           .pin(kHandLeftUp, {25, 71}).pin(kHandLeftDown, {27, 4}).pin(kLegLeftUp, {72, 34}),
-      view(kSleeping).shift(-8, 0).unset(kBodyBottom).scale(kIceBag, 0.5, 0.5).z(kHandRightDown, 2),
+      view(kSleeping).shift(-8, 0).pin(kHairBack, {44, 201}).unset(kBodyBottom).scale(kIceBag, 0.5, 0.5).z(kHandRightDown, 2),
       view(kCross).empty(kBodyBottom).z(kHandLeftUp, 5).z(kLegLeftUp, 5).z(kLegRightUp, 4),
   };
 }
