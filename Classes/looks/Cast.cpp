@@ -149,7 +149,7 @@ Draft childCross(const Person& view, std::string_view hips) {
 Drafts kidBoy1() {
   const Person view{"KidBoy1", Stature::kChild};
   return {
-      childFront(view).root("CharCustomerKidBoy1Front_Demo.png").glow({0, -10}, {1, 0.9})
+      childFront(view).root("CharCustomerKidBoy1Front_Demo.png").glow({0, -10}, {1, 0.9}).pin(kShadow, {27, 5}).pin(kHairBack, {21, 140})
           .anchor(kHandLeftMiddle, {0.5, 0.9}).anchor(kHandRightMiddle, {0.5, 0.9}),
       view(kBack).z(kBody, 5).z(kBodyBottom, 4).add(kBodyBottom, kFace, 2).picture(kHead, "Hair")
           .arms(6, -1, -1).legs(3, 2, 1),
