@@ -217,10 +217,10 @@ Drafts kidBoy3() {
 Drafts kidGirl1() {
   const Person view{"KidGirl1", Stature::kChild};
   return {
-      childFront(view).root("CharCustomerKidGirl1Front_Demo.png").glow({0, 20}).z(kBodyBottom, 4).z(kHair, 1),
+      childFront(view).root("CharCustomerKidGirl1Front_Demo.png").glow({0, 20}).pin(kHairBack, {21, 140}).z(kBodyBottom, 4).z(kHair, 1),
       view(kBack).z(kBodyBottom, 4).add(kBodyBottom, kFace, 2).empty(kFace).picture(kHead, "Hair").z(kHead, 4)
           .arms(3, -1, -1).legs(3, 2, 1),
-      childSide(view, "CharkidGirl1Side_HandLeftUp.png").rootZ(0).z(kBodyBottom, 4)
+      childSide(view, "CharkidGirl1Side_HandLeftUp.png").pin(kHairBack, {36, 203}).rootZ(0).z(kBodyBottom, 4)
           .legs(2, 1, 1).picturesOf(kRightLeg, kRightLeg),
       view(kSittingFront).glow({0, 20}).z(kBodyBottom, 3).legs(1, -1, 1)
           .picture(kHairBack, "CharKidGirl1SittingBack_Hair.png").parent(kHairBack, kRoot).z(kHairBack, 1),
