@@ -259,12 +259,12 @@ Drafts nurse() {
     return Person{"BarberHelperBoy"}(which).rootAt(-10, 0).rootScale(kPatientScale).glow({0, 20});
   };
   return {
-      view(kFront).unset(kBodyBottom)
+      view(kFront).unset(kBodyBottom).pin(kShadow, {30, 9}).pin(kHairBack, {44, 201})
           .picture(kEyeBlink, "CharBarberGirlFront_EyeBlink.png")
           .arms(4, 2, 2).anchors(kLeftArm, {0.5, 0.9}, {0.6, 0.9}, {0.5, 0.7})
           .anchors(kRightArm, {0.5, 0.9}, {0.55, 0.8}, {0.7, 0.8})
           .legs(2, -1, -1).anchor(kLegLeftDown, {0.7, 0.9}),
-      view(kBack).mirror().z(kBody, 4).z(kBodyBottom, 3).z(kHead, 5).legs(2, -1, 1)
+      view(kBack).pin(kShadow, {39, 8}).mirror().z(kBody, 4).z(kBodyBottom, 3).z(kHead, 5).legs(2, -1, 1)
           .anchors(kLeftArm, {0, 0.9}, {0.6, 0.9}, {0.6, 0.8})
           .anchors(kRightArm, {1, 0.9}, {0.6, 0.9}, {0.5, 0.9}),
   };
