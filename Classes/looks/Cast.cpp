@@ -110,7 +110,7 @@ Drafts girl3() {
           .anchors(kRightLeg, {0.6, 0.8}, {0.5, 0.8}, {0.6, 0.8})
           .pin(kLegLeftUp, {28, 55}).pin(kLegLeftMiddle, {7, 8}),
       slimSide(view).pin(kShadow, {26, 5}).rootZ(0).picture(kHairBack, "HairBack"),
-      view(kSittingFront).pin(kShadow, {39, 4}).rootAt(0, 0).shift(6, 10).glow({}, {0.9, 1})
+      view(kSittingFront).rootAt(0, 0).shift(6, 10).glow({}, {0.9, 1})
           .z(kBodyBottom, 3).z(kFace, 5).z(kHair, 1).unset(kHairBack)
           .anchor(kHandLeftMiddle, {0.3, 0.8}).anchors(kRightArm, {0, 0.9}, {0.8, 0.8}, {0.8, 0.8})
           .anchor(kLegRightMiddle, {0.55, 0.9}),
