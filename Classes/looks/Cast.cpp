@@ -29,7 +29,8 @@ struct Person {
 Drafts boy1() {
   const Person view{"Boy1"};
   return {
-      view(kFront).root("CharBarberGirlFront_Demo.png").rootSize(kDoctorRoot).shift(-15, 0).glow({-15, -20}),
+      view(kFront).root("CharBarberGirlFront_Demo.png").rootSize(kDoctorRoot).shift(-15, 0).glow({-15, -20})
+          .pin(kShadow, {30, 9}).pin(kHairBack, {44, 201}),
       view(kBack).picture(kLegLeftDown, "LegRightDown"),
       view(kSide).picture(kHandLeftDown, "HandRightDown").pin(kLegLeftUp, {25, 56}).pin(kLegRightUp, {25, 56}),
       view(kSittingFront).empty(kBodyBottom).unset(kHairBack),
@@ -64,14 +65,14 @@ Drafts girl2() {
       view(kFront).addUnslotted(kBody, "BodyDummy", Anatomy::kTrim, 5).z(kBodyBottom, 4).z(kFace, 5)
           .picture(kHairBack, "HairBack").parent(kHairBack, kFace).z(kHairBack, -1)
           .arms(4, 1, 1).picture(kHandLeftMiddle, "ChaGirl2Front_HandLeftMiddle.png")
-          .z(kLeftLeg, 2, 2, 1).z(kRightLeg, 2, 1, 1),
-      view(kBack).z(kBodyBottom, 3).z(kHead, 3).z(kLeftArm, 2, -1, -1).z(kRightArm, 2, 1, -1)
+          .z(kLeftLeg, 2, 2, 1).z(kRightLeg, 2, 1, 1).pin(kShadow, {30, 9}),
+      view(kBack).pin(kShadow, {28, 7}).z(kBodyBottom, 3).z(kHead, 3).z(kLeftArm, 2, -1, -1).z(kRightArm, 2, 1, -1)
           .z(kLeftLeg, 2, 2, 2).z(kRightLeg, 2, 2, 1).anchor(kLegRightMiddle, {0.5, 1}),
-      view(kSide).rootZ(0).z(kBodyBottom, 3).picture(kHairBack, "HairUp").z(kHairBack, -2)
+      view(kSide).pin(kShadow, {26, 5}).rootZ(0).z(kBodyBottom, 3).picture(kHairBack, "HairUp").z(kHairBack, -2)
           .z(kHandLeftUp, 3).anchors(kLeftArm, {0.9, 0.9}, {0.6, 0.9}, {0.7, 0.9})
           .addUnslotted(kHandLeftDown, "BodyUp", Anatomy::kTrim, 3)
           .z(kHandRightUp, -1).anchor(kLegLeftUp, {0.5, 0.9}),
-      view(kSittingFront).glow({}, {0.9, 1}).z(kBodyBottom, 3).z(kFace, 5)
+      view(kSittingFront).pin(kShadow, {32, 5}).glow({}, {0.9, 1}).z(kBodyBottom, 3).z(kFace, 5)
           .picture(kHairBack, "HairBack").z(kHairBack, -1).arms(4, 1, -1).legs(1, -1, 1),
       view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5)
           .picture(kBodyBottom, "BodyDown").z(kBodyBottom, 3)
@@ -81,7 +82,7 @@ Drafts girl2() {
           .z(kLegLeftDown, 1).anchor(kLegLeftMiddle, {0, 0.9})
           .z(kLegRightUp, 1).anchors(kRightLeg, {0.15, 0.8}, {0.4, 0.7}, {0.5, 0.9})
           .picture(kLegRightDown, "LegLeftDown"),
-      view(kSleeping).shift(-8, 0).z(kLegLeftDown, 1)
+      view(kSleeping).shift(-8, 0).pin(kHairBack, {44, 201}).z(kLegLeftDown, 1)
           .pictures(kLeftArm, "handLeftUp", "handLeftMiddle", "handLeftDown")
           .pictures(kRightArm, "handRightUp", "handRightMiddle", "handRightDown"),
       view(kCross).picture(kBodyBottom, "CharGirl2CrossBodyBottom.png").z(kBodyBottom, 5).arms(2, -1, -1)
@@ -102,13 +103,13 @@ Drafts girl3() {
   const Person view{"Girl3"};
   return {
       view(kFront).z(kBodyBottom, 4).z(kFace, 5).anchor(kHandLeftMiddle, {0.7, 0.9})
-          .arm({-19, 113}, {-19.5, 87}, {-25, 70}).pin(kShadow, {33, 2}).pinJoint(kHandRightMiddle, {9, 9}),
-      view(kBack).root("CharGirl3Back_Demo.png.png").z(kBodyBottom, 4).z(kHead, 3).arms(2, -1, -1)
+          .arm({-19, 113}, {-19.5, 87}, {-25, 70}).pin(kShadow, {33, 2}).pinJoint(kHandRightMiddle, {9, 9}).pin(kHairBack, {44, 201}),
+      view(kBack).pin(kShadow, {30, 5}).root("CharGirl3Back_Demo.png.png").z(kBodyBottom, 4).z(kHead, 3).arms(2, -1, -1)
           .anchor(kHandLeftUp, {0.75, 0.8}).anchors(kRightArm, {0.5, 0.8}, {0.5, 0.9}, {0.5, 0.9})
           .anchors(kLeftLeg, {0.55, 0.7}, {0.55, 0.8}, {0.6, 0.8})
           .anchors(kRightLeg, {0.6, 0.8}, {0.5, 0.8}, {0.6, 0.8})
           .pin(kLegLeftUp, {28, 55}).pin(kLegLeftMiddle, {7, 8}),
-      slimSide(view).rootZ(0).picture(kHairBack, "HairBack"),
+      slimSide(view).pin(kShadow, {26, 5}).rootZ(0).picture(kHairBack, "HairBack"),
       view(kSittingFront).rootAt(0, 0).shift(6, 10).glow({}, {0.9, 1})
           .z(kBodyBottom, 3).z(kFace, 5).z(kHair, 1).unset(kHairBack)
           .anchor(kHandLeftMiddle, {0.3, 0.8}).anchors(kRightArm, {0, 0.9}, {0.8, 0.8}, {0.8, 0.8})
@@ -120,7 +121,7 @@ Drafts girl3() {
           .z(kLegRightDown, 1).anchors(kRightLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
           .pin(kHandLeftUp, {25, 71}).pin(kHandLeftDown, {27, 4}).pin(kLegLeftUp, {72, 34}),
-      view(kSleeping).shift(-8, 0).unset(kBodyBottom).scale(kIceBag, 0.5, 0.5).z(kHandRightDown, 2),
+      view(kSleeping).shift(-8, 0).pin(kHairBack, {44, 201}).unset(kBodyBottom).scale(kIceBag, 0.5, 0.5).z(kHandRightDown, 2),
       view(kCross).empty(kBodyBottom).z(kHandLeftUp, 5).z(kLegLeftUp, 5).z(kLegRightUp, 4),
   };
 }
@@ -148,7 +149,7 @@ Draft childCross(const Person& view, std::string_view hips) {
 Drafts kidBoy1() {
   const Person view{"KidBoy1", Stature::kChild};
   return {
-      childFront(view).root("CharCustomerKidBoy1Front_Demo.png").glow({0, -10}, {1, 0.9})
+      childFront(view).root("CharCustomerKidBoy1Front_Demo.png").glow({0, -10}, {1, 0.9}).pin(kShadow, {27, 5}).pin(kHairBack, {21, 140})
           .anchor(kHandLeftMiddle, {0.5, 0.9}).anchor(kHandRightMiddle, {0.5, 0.9}),
       view(kBack).z(kBody, 5).z(kBodyBottom, 4).add(kBodyBottom, kFace, 2).picture(kHead, "Hair")
           .arms(6, -1, -1).legs(3, 2, 1),
@@ -216,10 +217,10 @@ Drafts kidBoy3() {
 Drafts kidGirl1() {
   const Person view{"KidGirl1", Stature::kChild};
   return {
-      childFront(view).root("CharCustomerKidGirl1Front_Demo.png").glow({0, 20}).z(kBodyBottom, 4).z(kHair, 1),
+      childFront(view).root("CharCustomerKidGirl1Front_Demo.png").glow({0, 20}).pin(kHairBack, {21, 140}).z(kBodyBottom, 4).z(kHair, 1),
       view(kBack).z(kBodyBottom, 4).add(kBodyBottom, kFace, 2).empty(kFace).picture(kHead, "Hair").z(kHead, 4)
           .arms(3, -1, -1).legs(3, 2, 1),
-      childSide(view, "CharkidGirl1Side_HandLeftUp.png").rootZ(0).z(kBodyBottom, 4)
+      childSide(view, "CharkidGirl1Side_HandLeftUp.png").pin(kHairBack, {36, 203}).rootZ(0).z(kBodyBottom, 4)
           .legs(2, 1, 1).picturesOf(kRightLeg, kRightLeg),
       view(kSittingFront).glow({0, 20}).z(kBodyBottom, 3).legs(1, -1, 1)
           .picture(kHairBack, "CharKidGirl1SittingBack_Hair.png").parent(kHairBack, kRoot).z(kHairBack, 1),
@@ -258,12 +259,12 @@ Drafts nurse() {
     return Person{"BarberHelperBoy"}(which).rootAt(-10, 0).rootScale(kPatientScale).glow({0, 20});
   };
   return {
-      view(kFront).unset(kBodyBottom)
+      view(kFront).unset(kBodyBottom).pin(kShadow, {30, 9}).pin(kHairBack, {44, 201})
           .picture(kEyeBlink, "CharBarberGirlFront_EyeBlink.png")
           .arms(4, 2, 2).anchors(kLeftArm, {0.5, 0.9}, {0.6, 0.9}, {0.5, 0.7})
           .anchors(kRightArm, {0.5, 0.9}, {0.55, 0.8}, {0.7, 0.8})
           .legs(2, -1, -1).anchor(kLegLeftDown, {0.7, 0.9}),
-      view(kBack).mirror().z(kBody, 4).z(kBodyBottom, 3).z(kHead, 5).legs(2, -1, 1)
+      view(kBack).pin(kShadow, {39, 8}).mirror().z(kBody, 4).z(kBodyBottom, 3).z(kHead, 5).legs(2, -1, 1)
           .anchors(kLeftArm, {0, 0.9}, {0.6, 0.9}, {0.6, 0.8})
           .anchors(kRightArm, {1, 0.9}, {0.6, 0.9}, {0.5, 0.9}),
   };
