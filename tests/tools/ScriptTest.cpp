@@ -36,7 +36,7 @@ TEST_F(Script, ABadLineAnswersAnErrorAndFailsTheRun) {
   for (const char* line :
        {"dance", "wait", "wait soon", "wait -1", "tap 1", "tap 1 nan", "get \"open",
         "set k 99999999999", "set k word", "shot /no/such/f.png", "character 9 1", "character 1 12",
-        "minigame Chess", "minigame GH_PP_HeartBeat 7"}) {
+        "minigame Chess", "minigame GH_PP_HeartBeat 7", "autoplay soon"}) {
     EXPECT_TRUE(run(line).contains("error")) << line;
     EXPECT_FALSE(succeeded_) << line;
   }
@@ -71,6 +71,18 @@ TEST_F(Script, OpensAMiniGameForAPatient) {
   run("minigame GH_PP_HeartBeat 6\nwait 1");
   EXPECT_TRUE(succeeded_);
   EXPECT_TRUE(shownPicture("GH_HC_Body_Char_KidBoy2.png"));
+}
+
+TEST_F(Script, AutoplayCanStopBeforeTheLevelEnds) {
+  const Json stopped = run("level 1 1\nautoplay 20");
+  EXPECT_TRUE(succeeded_);
+  EXPECT_FALSE(stopped.contains("won")) << stopped;
+  EXPECT_EQ(stopped["patients"], 3);
+  EXPECT_GE(stopped["seconds"], 20);
+  EXPECT_LT(stopped["seconds"], 20.5);
+  const Json ended = run("autoplay");
+  EXPECT_EQ(ended["won"], true) << ended;
+  EXPECT_EQ(ended["served"], 3);
 }
 
 TEST_F(Script, TheWallClockMovesWithTheGameAndInTheBackground) {

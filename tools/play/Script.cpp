@@ -98,9 +98,15 @@ Json level(Driver& driver, const Arguments& arguments) {
           {"goal", LevelGoalSelected}};
 }
 
-Json playLevel(Driver& driver, const Arguments& /*arguments*/) {
-  const std::optional<LevelOutcome> outcome = autoplay(driver);
+Json playLevel(Driver& driver, const Arguments& arguments) {
+  const std::optional<LevelOutcome> outcome =
+      autoplay(driver, arguments.count() > 0 ? std::optional(arguments.seconds(0)) : std::nullopt);
   if (!outcome) throw CommandError("there is no level to play, or it did not end");
+  if (!outcome->over) {
+    return {{"served", outcome->served},
+            {"patients", outcome->patients},
+            {"seconds", outcome->seconds}};
+  }
   return {{"won", outcome->won},
           {"stars", outcome->stars},
           {"served", outcome->served},
@@ -142,7 +148,7 @@ constexpr Command kCommands[] = {
     {"level",     2, 3, level},
     {"minigame",  1, 2, minigame},
     {"monkey",    1, 1, forSeconds<&Driver::monkey>},
-    {"autoplay",  0, 0, playLevel},
+    {"autoplay",  0, 1, playLevel},
     {"character", 2, 3, showCharacter},
 };
 // clang-format on

@@ -1,5 +1,6 @@
 #include "tools/play/autoplay/Autoplay.h"
 
+#include "hospital/CommonPlayAreaTopPanel.h"
 #include "hospital/SuccessPopup.h"
 #include "hospital/WelcomeScreen.h"
 #include "hospital/floor/Floor.h"
@@ -25,18 +26,21 @@ Floor* enterFloor(Driver& driver) {
   return shown<Floor>();
 }
 
-std::optional<LevelOutcome> autoplay(Driver& driver) {
+std::optional<LevelOutcome> autoplay(Driver& driver, std::optional<double> stopAfter) {
   const double start = gameSeconds();
   Floor* floor = enterFloor(driver);
   if (!floor) return std::nullopt;
   for (Player player(driver, *floor); !floor->referee().isOver(); player.takeTurn()) {
+    if (stopAfter && gameSeconds() - start >= *stopAfter) break;
     if (gameSeconds() - start > kLongestLevel) return std::nullopt;
   }
+  const bool over = floor->referee().isOver();
   return LevelOutcome{
-      .won = dynamic_cast<SuccessPopup*>(floor->childByTag(kResultPopupTag)) != nullptr,
+      .over = over,
+      .won = over && dynamic_cast<SuccessPopup*>(floor->childByTag(kResultPopupTag)) != nullptr,
       .stars = getCurLevel_GetStar(),
-      .served = getCurLevel_ServedCustomer(),
-      .patients = getCurLevel_TargetCustomer(),
+      .served = floor->topPanel().servedCount(),
+      .patients = floor->topPanel().customerTarget(),
       .seconds = gameSeconds() - start};
 }
 

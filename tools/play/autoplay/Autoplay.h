@@ -9,6 +9,7 @@ class Driver;
 class Floor;
 
 struct LevelOutcome {
+  bool over;
   bool won;
   int stars;
   int served;
@@ -19,7 +20,9 @@ struct LevelOutcome {
 // Presses PLAY if a level's intro is up. Null if that leads to no floor.
 Floor* enterFloor(Driver& driver);
 
-// None if there is no level to play, or if it has not ended after half an hour.
-std::optional<LevelOutcome> autoplay(Driver& driver);
+// None if there is no level to play, or if it has not ended after half an hour. Given a number of
+// seconds, it stops after that much play even if the level goes on.
+std::optional<LevelOutcome> autoplay(Driver& driver,
+                                     std::optional<double> stopAfter = std::nullopt);
 
 }  // namespace wardrun
