@@ -41,6 +41,7 @@ void Forecast::start(const Ward& ward) {
   lastTransferAt_ = 0;
   firstErrand_.reset();
   firstTransfer_.reset();
+  lost_.clear();
 }
 
 double Forecast::follow(const Agenda& agenda) {
@@ -128,7 +129,7 @@ void Forecast::serve(Case& patient) {
   const double calledAt = std::max((tapIsBlocked ? ward_.gameUntil : patient.idleAt) + kTap,
                                    ward_.doctorFreeAt - kLongestBacklog);
   // Until the doctor is called, a patient may walk out.
-  if (patient.goneAt - calledAt < kLastSeconds) score_ -= facts_.costOfLoss;
+  if (patient.goneAt - calledAt < kLastSeconds) lose(patient);
   ward_.doctorFreeAt = std::max({ward_.doctorFreeAt, calledAt, setOutAt});
   treat(patient);
 }
@@ -299,7 +300,12 @@ void Forecast::weighSlack(const Case& patient, double at) {
   const double slack = patient.goneAt - at;
   const double shortfall = std::max(facts_.safeSlack + kDrift * at - slack, 0.0);
   score_ -= kCostOfTightness * shortfall * shortfall;
-  if (slack < kLastSeconds) score_ -= facts_.costOfLoss;
+  if (slack < kLastSeconds) lose(patient);
+}
+
+void Forecast::lose(const Case& patient) {
+  score_ -= facts_.costOfLoss;
+  if (std::ranges::count(lost_, patient.number) == 0) lost_.push_back(patient.number);
 }
 
 void Forecast::note(const Errand& errand) {

@@ -40,6 +40,8 @@ class Forecast {
   double follow(const Agenda& agenda);
   const std::optional<Errand>& firstErrand() const { return firstErrand_; }
   const std::optional<Transfer>& firstTransfer() const { return firstTransfer_; }
+  // Those who run out of patience, in the order in which that is found.
+  const std::vector<int>& lost() const { return lost_; }
 
   // The single moves, with which the jobs that are already under way are played too.
   Ward& ward() { return ward_; }
@@ -62,6 +64,7 @@ class Forecast {
   void finishStep(Case& patient, double at);
   void walkDoctorTo(Vec2 place);
   void weighSlack(const Case& patient, double at);
+  void lose(const Case& patient);
   void note(const Errand& errand);
 
   WardFacts& facts_;
@@ -71,6 +74,7 @@ class Forecast {
   double lastTransferAt_ = 0;
   std::optional<Errand> firstErrand_;
   std::optional<Transfer> firstTransfer_;
+  std::vector<int> lost_;
 };
 
 }  // namespace wardrun

@@ -18,6 +18,9 @@ constexpr double kTurnSeconds = 0.25;
 constexpr int kTurnsPerSearch = 6;
 constexpr int kTriesPerSearch = 400;
 constexpr int kBoosterCrowd = 4;
+// A patient whom the forecast sees running out gets the booster with this much patience left,
+// in time to walk to the counter and pay.
+constexpr double kBoosterRescueSeconds = 20;
 // Patience that lasts less than this is in danger: the floor takes no taps during a mini-game.
 constexpr double kRescueSeconds = 4.5;
 
@@ -61,6 +64,7 @@ void Player::work() {
   if (rescue(ward)) return;
   const Forecast& forecast =
       planner_.plan(ward, turns_++ % kTurnsPerSearch == 0 ? kTriesPerSearch : 0);
+  foreseenLosses_ = forecast.lost();
   const std::optional<Errand>& errand = forecast.firstErrand();
   const std::optional<Transfer>& transfer = forecast.firstTransfer();
 
@@ -115,8 +119,17 @@ bool Player::useBooster() {
   };
   const auto needsCare = [](const Character* patient) { return !patient->activityList().empty(); };
   const std::vector<Character*> patients = floor_.patients().all();
-  return floor_.booster().isAvailable() && std::ranges::none_of(patients, owesTheGoal) &&
-         std::ranges::count_if(patients, needsCare) >= kBoosterCrowd &&
+  if (!floor_.booster().isAvailable() || std::ranges::any_of(patients, owesTheGoal)) return false;
+  // Where nobody may be lost, it is kept for a patient whom the doctor cannot reach in time.
+  if (observer_.facts().costOfLoss > 0) {
+    const auto isFoundLost = [&](const Character* patient) {
+      return needsCare(patient) && !floor_.patients().isLeaving(*patient) &&
+             observer_.secondsLeft(*patient) < kBoosterRescueSeconds &&
+             std::ranges::count(foreseenLosses_, patient->tag() - Patients::kFirstTag) > 0;
+    };
+    return std::ranges::any_of(patients, isFoundLost) && tap(floor_.booster().button());
+  }
+  return std::ranges::count_if(patients, needsCare) >= kBoosterCrowd &&
          tap(floor_.booster().button());
 }
 

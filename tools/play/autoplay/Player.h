@@ -34,6 +34,8 @@ class Player {
   Observer observer_;
   Planner planner_{observer_.facts()};
   int turns_ = 0;
+  // Whom the latest forecast saw running out of patience.
+  std::vector<int> foreseenLosses_;
 };
 
 }  // namespace wardrun
