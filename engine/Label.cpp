@@ -1,11 +1,13 @@
 #include "engine/Label.h"
 
 #include "engine/Canvas.h"
+#include "engine/Texture.h"
 
 namespace wardrun {
 
 Label::Label(std::string text, const LabelStyle& style) : text_(std::move(text)), style_(style) {
   setAnchor({0.5, 0.5});
+  prepareAhead();
 }
 
 void Label::setText(std::string text) {
@@ -13,12 +15,14 @@ void Label::setText(std::string text) {
   text_ = std::move(text);
   layout_.reset();
   picture_.reset();
+  prepareAhead();
 }
 
 void Label::setTextColor(Color color) {
   if (color == style_.color) return;
   style_.color = color;
   picture_.reset();
+  prepareAhead();
 }
 
 Size Label::size() const {
@@ -28,6 +32,12 @@ Size Label::size() const {
 const TextLayout& Label::layout() const {
   if (!layout_) layout_ = layOutText(text_, style_);
   return *layout_;
+}
+
+void Label::prepareAhead() {
+  if (!preparesAhead()) return;
+  picture_ = textPicture(layout(), style_);
+  prepare(picture_->texture);
 }
 
 void Label::draw(Canvas& canvas, const Transform& toScreen) {

@@ -1,5 +1,6 @@
 // A node that shows UTF-8 text, anchored at its centre. It is as large as its box, or else as its
-// text. The text is measured when first needed, and rasterised only when drawn after a change.
+// text. With a window the text is measured at once and rasterised on another thread, and without
+// one it is measured when first needed.
 #pragma once
 
 #include <optional>
@@ -29,6 +30,9 @@ class Label : public Node {
   void draw(Canvas& canvas, const Transform& toScreen) override;
 
  private:
+  // Rasterises the text on another thread while a window shows labels.
+  void prepareAhead();
+
   std::string text_;
   LabelStyle style_;
   mutable std::optional<TextLayout> layout_;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,15 @@ constexpr FaceFile kFallbackFile{"fallback.ttc", 0.016F};
 // Large enough for whole pixels to be an exact measure at any size in use.
 constexpr int kMeasuringSize = 512;
 
+// FreeType lets each thread use fonts of its own, but opens and closes them one at a time. Never
+// destroyed, as threads may close their fonts as the program ends.
+std::mutex& openingAndClosing() {
+  static auto* const mutex = new std::mutex;
+  return *mutex;
+}
+
 // One font file. It is open twice, since a change of size forgets every glyph measured so far.
+// Each thread has its own faces.
 class Face {
  public:
   explicit Face(const FaceFile& file) : file_(file), measuring_(open()) {}
@@ -56,13 +65,18 @@ class Face {
 
  private:
   struct Close {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(TTF_Font* font) const {
+      const std::lock_guard lock(openingAndClosing());
+      TTF_CloseFont(font);
+    }
   };
   using OwnedFont = std::unique_ptr<TTF_Font, Close>;
 
   OwnedFont open() const {
+    std::unique_lock lock(openingAndClosing());
     if (!TTF_WasInit()) TTF_Init();
     OwnedFont font(TTF_OpenFont(resourcePath(file_.name).c_str(), kMeasuringSize));
+    lock.unlock();
     if (font) {
       // Places glyphs at fractions of a pixel, so that widths are in proportion to the size.
       TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
@@ -91,7 +105,7 @@ class Face {
 };
 
 Face& faceIn(const FaceFile& file) {
-  static std::map<const FaceFile*, Face> faces;
+  thread_local std::map<const FaceFile*, Face> faces;
   return faces.try_emplace(&file, file).first->second;
 }
 

@@ -1,0 +1,167 @@
+#include "engine/sdl/Preparer.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "engine/Resources.h"
+#include "engine/sdl/Atlas.h"
+
+namespace wardrun {
+
+void prepare(const std::shared_ptr<Texture>& picture) {
+  sdl::Preparer::shared().prepare(picture);
+}
+
+bool preparesAhead() {
+  return sdl::Preparer::shared().isOn();
+}
+
+void switchPreparing(bool on) {
+  sdl::Preparer::shared().switchOn(on);
+}
+
+namespace sdl {
+namespace {
+
+// Squeezed further than this, linear filtering skips pixels and thin lines break up.
+constexpr float kMostPixelsPerScreenPixel = 2.6F;
+// A large picture makes do with about one pixel to the screen's, in a quarter of the memory.
+constexpr float kMostPixelsOfLargePicture = 1.7F;
+constexpr float kLargeArea = 300 * 300;
+// The main thread draws meanwhile, and software OpenGL fills with threads of its own.
+constexpr unsigned kMostWorkers = 3;
+
+// All that is not clear, and one clear pixel around it for the edge to fade into.
+SDL_Rect inkBounds(const Image& image) {
+  const auto isInk = [](Color pixel) { return pixel.a != 0; };
+  SDL_Rect ink{};
+  for (int y = 0; y < image.height; ++y) {
+    const std::span row(&image.at(0, y), image.width);
+    const auto first = std::find_if(row.begin(), row.end(), isInk);
+    if (first == row.end()) continue;
+    const auto end = std::find_if(row.rbegin(), row.rend(), isInk).base();
+    const SDL_Rect around{static_cast<int>(first - row.begin()) - 1, y - 1,
+                          static_cast<int>(end - first) + 2, 3};
+    SDL_UnionRect(&ink, &around, &ink);
+  }
+  const SDL_Rect whole{0, 0, image.width, image.height};
+  SDL_Rect bounds{};
+  SDL_IntersectRect(&ink, &whole, &bounds);
+  return bounds;
+}
+
+}  // namespace
+
+int levelFor(Size picture, float zoom) {
+  const bool isLarge = picture.width * picture.height >= kLargeArea;
+  const float most = isLarge ? kMostPixelsOfLargePicture : kMostPixelsPerScreenPixel;
+  int level = 0;
+  for (; level < kCoarsestLevel && zoom * most < kPixelsPerUnit; zoom *= 2) ++level;
+  return level;
+}
+
+PixelLevels levelsOf(Image image, int finest) {
+  PixelLevels made{finest,
+                   std::ranges::all_of(image.pixels, [](Color c) { return c.a == kOpaque; })};
+  for (int level = finest; level <= kCoarsestLevel; ++level) {
+    const SDL_Rect ink = inkBounds(image);
+    if (SDL_RectEmpty(&ink)) break;
+    Image coarser = level < kCoarsestLevel ? halved(image) : Image();
+    const bool shared = Atlas::sharesPage(ink);
+    made.levels.push_back({shared ? Atlas::framed(image, ink) : std::move(image), ink, shared});
+    image = std::move(coarser);
+  }
+  return made;
+}
+
+Preparer& Preparer::shared() {
+  static Preparer preparer;
+  return preparer;
+}
+
+Preparer::~Preparer() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  queued_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void Preparer::setPlainZoom(float zoom) {
+  plainZoom_ = zoom;
+}
+
+void Preparer::prepare(const std::shared_ptr<Texture>& picture) {
+  if (!isOn() || !picture || picture->empty() || !picture->pixelMakerForAnyThread() ||
+      picture->preparing()) {
+    return;
+  }
+  auto job = std::make_shared<Preparing>();
+  job->picture = picture;
+  job->make = picture->pixelMakerForAnyThread();
+  job->finest = levelFor(picture->size(), plainZoom_);
+  picture->preparing() = job;
+  {
+    const std::lock_guard lock(mutex_);
+    if (workers_.empty()) {
+      const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1);
+      for (unsigned i = 1; i < count; ++i) workers_.emplace_back([this] { work(); });
+    }
+    queue_.push_back(std::move(job));
+  }
+  queued_.notify_one();
+}
+
+std::optional<PixelLevels> Preparer::take(const Texture& picture, int finest) {
+  const std::shared_ptr<Preparing> job = std::exchange(picture.preparing(), nullptr);
+  if (!job) return {};
+  std::unique_lock lock(job->mutex);
+  if (job->state == Preparing::State::kQueued) {
+    job->state = Preparing::State::kRunning;
+    lock.unlock();
+    run(*job);
+    lock.lock();
+  }
+  job->done.wait(lock, [&] { return job->state == Preparing::State::kDone; });
+  if (!job->trouble.empty()) reportBadResource(picture.name(), job->trouble);
+  if (job->finest != finest) return {};
+  return std::move(job->levels);
+}
+
+void Preparer::work() {
+  for (;;) {
+    std::shared_ptr<Preparing> job;
+    {
+      std::unique_lock lock(mutex_);
+      queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+      if (stopping_) return;
+      job = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    {
+      const std::lock_guard lock(job->mutex);
+      if (job->state != Preparing::State::kQueued) continue;  // the main thread took it
+      job->state = Preparing::State::kRunning;
+    }
+    run(*job);
+  }
+}
+
+void Preparer::run(Preparing& job) {
+  // A picture that has gone is not worth the work.
+  if (!job.picture.expired()) {
+    DecodedPng made = job.make(job.finest);
+    job.trouble = std::move(made.trouble);
+    if (job.trouble.empty()) job.levels = levelsOf(std::move(made.image), job.finest);
+  }
+  {
+    const std::lock_guard lock(job.mutex);
+    job.state = Preparing::State::kDone;
+  }
+  job.done.notify_all();
+}
+
+}  // namespace sdl
+}  // namespace wardrun
