@@ -73,10 +73,9 @@ void decodeAhead(std::string_view name) {
 
 std::shared_ptr<Texture> texture(std::string_view name) {
   auto found = cache.find(name);
-  if (found == cache.end()) {
-    found = cache.emplace(name, load(name)).first;
-    prepare(found->second);
-  }
+  if (found == cache.end()) found = cache.emplace(name, load(name)).first;
+  // It may be on its way to the screen again after the renderer has dropped it.
+  prepare(found->second);
   return found->second;
 }
 

@@ -89,19 +89,29 @@ Preparer::~Preparer() {
   for (std::thread& worker : workers_) worker.join();
 }
 
+const std::shared_ptr<Preparing>& Preparer::inRenderer() {
+  static const std::shared_ptr<Preparing> kept = [] {
+    auto none = std::make_shared<Preparing>();
+    none->finest = -1;
+    none->state = Preparing::State::kDone;
+    return none;
+  }();
+  return kept;
+}
+
 void Preparer::setPlainZoom(float zoom) {
   plainZoom_ = zoom;
 }
 
-void Preparer::prepare(const std::shared_ptr<Texture>& picture) {
+void Preparer::prepare(const std::shared_ptr<const Texture>& picture, std::optional<int> finest) {
   if (!isOn() || !picture || picture->empty() || !picture->pixelMakerForAnyThread() ||
-      picture->preparing()) {
+      (picture->preparing() && !finest)) {
     return;
   }
   auto job = std::make_shared<Preparing>();
   job->picture = picture;
   job->make = picture->pixelMakerForAnyThread();
-  job->finest = levelFor(picture->size(), plainZoom_);
+  job->finest = finest.value_or(levelFor(picture->size(), plainZoom_));
   picture->preparing() = job;
   {
     const std::lock_guard lock(mutex_);
@@ -114,9 +124,17 @@ void Preparer::prepare(const std::shared_ptr<Texture>& picture) {
   queued_.notify_one();
 }
 
+bool Preparer::isReady(const Texture& picture, int finest) {
+  const std::shared_ptr<Preparing>& job = picture.preparing();
+  if (!job || job->finest != finest) return false;
+  const std::lock_guard lock(job->mutex);
+  return job->state == Preparing::State::kDone;
+}
+
 std::optional<PixelLevels> Preparer::take(const Texture& picture, int finest) {
   const std::shared_ptr<Preparing> job = std::exchange(picture.preparing(), nullptr);
-  if (!job) return {};
+  // Pixels for another level are not worth waiting for: the worker finds them unwanted.
+  if (!job || job->finest != finest) return {};
   std::unique_lock lock(job->mutex);
   if (job->state == Preparing::State::kQueued) {
     job->state = Preparing::State::kRunning;
@@ -126,7 +144,6 @@ std::optional<PixelLevels> Preparer::take(const Texture& picture, int finest) {
   }
   job->done.wait(lock, [&] { return job->state == Preparing::State::kDone; });
   if (!job->trouble.empty()) reportBadResource(picture.name(), job->trouble);
-  if (job->finest != finest) return {};
   return std::move(job->levels);
 }
 

@@ -46,7 +46,7 @@ struct Preparing {
 
   std::weak_ptr<const Texture> picture;
   Texture::ThreadSafePixelMaker make;
-  int finest;
+  int finest = 0;
   std::mutex mutex;
   std::condition_variable done;
   State state = State::kQueued;
@@ -63,8 +63,13 @@ class Preparer {
   void setPlainZoom(float zoom);
   bool isOn() const { return plainZoom_ > 0 && switchedOn_; }
   void switchOn(bool on) { switchedOn_ = on; }
-  // Queues the picture, unless it is prepared or under way, or cannot be prepared.
-  void prepare(const std::shared_ptr<Texture>& picture);
+  // Stands in a picture's place of preparation while the renderer has it, so that it is not
+  // prepared again. Main thread only.
+  static const std::shared_ptr<Preparing>& inRenderer();
+  // Queues the picture, unless it is prepared, under way or in the renderer, or cannot be prepared.
+  // With a level it is queued for that level whatever it had.
+  void prepare(const std::shared_ptr<const Texture>& picture, std::optional<int> finest = {});
+  bool isReady(const Texture& picture, int finest);
   // What was prepared for the picture at level `finest`, waiting for it if it is under way and
   // making it here if no worker has started. Nothing if it was not prepared, or at another level.
   // A trouble is reported. Main thread only.

@@ -20,7 +20,11 @@ const Sheet* TextureStore::sheet(const Texture& picture, float zoom, PageKind ki
   if (picture.empty()) return nullptr;
   Entry& entry = entries_[{&picture, alphaThreshold}];
   const int level = levelFor(picture.size(), zoom);
-  if (entry.picture.expired() || level < entry.finestLevel) {
+  if (!entry.picture.expired() && level < entry.finestLevel && !alphaThreshold &&
+      !isReadyFiner(picture, level)) {
+    // Drawn finer than ever before, as a popup that overshoots is: what there is will do for the
+    // few frames until a worker has made the finer pixels.
+  } else if (entry.picture.expired() || level < entry.finestLevel) {
     // What is small now is mostly on its way to scale 1, and would be decoded again and again.
     const int finest = std::min(level, levelFor(picture.size(), plainZoom_));
     std::optional<PixelLevels> levels;
@@ -34,14 +38,41 @@ const Sheet* TextureStore::sheet(const Texture& picture, float zoom, PageKind ki
     }
     replaced_.push_back(std::move(entry.sheets));
     entry = {picture.weak_from_this(), finest, upload(*levels, picture.size().height, kind)};
+    if (!alphaThreshold && !picture.preparing()) picture.preparing() = Preparer::inRenderer();
   }
   entry.idleFrames = 0;
   if (entry.sheets.empty()) return nullptr;
-  return &entry.sheets[std::min<std::size_t>(level - entry.finestLevel, entry.sheets.size() - 1)];
+  const int coarser = std::max(level - entry.finestLevel, 0);
+  return &entry.sheets[std::min<std::size_t>(coarser, entry.sheets.size() - 1)];
+}
+
+bool TextureStore::isReadyFiner(const Texture& picture, int level) {
+  if (!picture.pixelMakerForAnyThread() || !preparesAhead()) return true;
+  const std::shared_ptr<Preparing>& job = picture.preparing();
+  if (job && job->finest == level) return Preparer::shared().isReady(picture, level);
+  Preparer::shared().prepare(picture.shared_from_this(), level);
+  return false;
 }
 
 TextureStore::~TextureStore() {
+  // Nothing is prepared for a window that has gone.
   Preparer::shared().setPlainZoom(0);
+  for (const auto& [key, entry] : entries_) {
+    if (!key.second) forget(entry);
+  }
+}
+
+void TextureStore::forget(const Entry& entry) {
+  const std::shared_ptr<const Texture> picture = entry.picture.lock();
+  if (!picture || picture->preparing() != Preparer::inRenderer()) return;
+  picture->preparing().reset();
+  // Held elsewhere than in the cache, a small picture is likely to show again, as a hidden view
+  // of a person does: it waits prepared, in about the memory that the renderer gave it.
+  constexpr long kCacheAndHere = 2;
+  if (picture.use_count() > kCacheAndHere && !entry.sheets.empty() &&
+      Atlas::sharesPage(entry.sheets.front().patch->area)) {
+    Preparer::shared().prepare(picture);
+  }
 }
 
 void TextureStore::beginFrame(float zoom) {
@@ -52,8 +83,12 @@ void TextureStore::beginFrame(float zoom) {
 void TextureStore::endFrame() {
   replaced_.clear();
   for (auto& [key, entry] : entries_) ++entry.idleFrames;
-  std::erase_if(entries_, [](const auto& keyed) {
-    return keyed.second.picture.expired() || keyed.second.idleFrames > kMostIdleFrames;
+  std::erase_if(entries_, [this](const auto& keyed) {
+    const Entry& entry = keyed.second;
+    if (entry.picture.expired()) return true;
+    if (entry.idleFrames <= kMostIdleFrames) return false;
+    if (!keyed.first.second) forget(entry);
+    return true;
   });
 }
 

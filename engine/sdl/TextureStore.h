@@ -44,6 +44,10 @@ class TextureStore {
   };
 
   std::vector<Sheet> upload(const PixelLevels& levels, float height, PageKind kind);
+  // Whether finer pixels than the renderer has are ready. If not, they are prepared.
+  static bool isReadyFiner(const Texture& picture, int level);
+  // Lets the picture be prepared again, as the renderer no longer has it.
+  static void forget(const Entry& entry);
 
   Atlas atlas_;
   float plainZoom_ = 1;

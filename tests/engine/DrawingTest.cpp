@@ -444,6 +444,31 @@ TEST_F(Drawing, PicturesPreparedAheadLookAsIfMadeWhenFirstDrawnAndReportTheirTro
   EXPECT_EQ(quartersAround(100, 100), "...#");
 }
 
+// As a popup that overshoots its size is: finer pixels are made on a worker meanwhile.
+TEST_F(Drawing, APictureDrawnFinerThanBeforeKeepsShowingUntilItsFinerPixelsAreReady) {
+  const std::string large =
+      picture(400, [](int x, int y) { return (x / 3 + y / 3) % 2 ? kBlue : kGreen; });
+  const auto growing = [&](bool preparing) {
+    switchPreparing(preparing);
+    scene().removeAllChildren();
+    tick();
+    clearTextureCache();
+    Sprite* shown = scene().add(sprite(large).at(300, 300));
+    draw();
+    shown->setScale(1.5);
+    draw();
+    EXPECT_EQ(at(300, 300) == kBlack, false);
+    switchPreparing(true);
+    return frame_;
+  };
+  const Image madeWhenDrawn = growing(false);
+  growing(true);
+  EXPECT_TRUE(eventually([&] {
+    draw();
+    return frame_.pixels == madeWhenDrawn.pixels;
+  }));
+}
+
 TEST_F(Drawing, PicturesThatGoWhileTheyArePreparedAreDroppedSafely) {
   std::vector<std::string> names;
   for (int i = 0; i < 12; ++i) {

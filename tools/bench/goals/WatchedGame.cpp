@@ -75,8 +75,10 @@ void WatchedGame::supervise(const Callback& work) {
     window_->present();
     window_->finish();
   });
-  const bool opened =
-      director().runningScene() != scene || (!wasChanging && director().isChangingScene());
+  // The first frame counts as the launch's.
+  const bool opened = director().runningScene() != scene ||
+                      (!wasChanging && director().isChangingScene()) ||
+                      !std::exchange(hasDrawn_, true);
   if (!opened) frameWatcher_(frame);
 }
 

@@ -46,6 +46,7 @@ class WatchedGame {
   TickWatcher tickWatcher_;
   double worked_ = 0;
   double workedToWall_ = 0;
+  bool hasDrawn_ = false;
 };
 
 }  // namespace wardrun
