@@ -7,7 +7,6 @@ namespace wardrun {
 
 Label::Label(std::string text, const LabelStyle& style) : text_(std::move(text)), style_(style) {
   setAnchor({0.5, 0.5});
-  prepareAhead();
 }
 
 void Label::setText(std::string text) {
@@ -15,14 +14,13 @@ void Label::setText(std::string text) {
   text_ = std::move(text);
   layout_.reset();
   picture_.reset();
-  prepareAhead();
 }
 
 void Label::setTextColor(Color color) {
   if (color == style_.color) return;
   style_.color = color;
   picture_.reset();
-  prepareAhead();
+  if (layout_) prepareAhead();
 }
 
 Size Label::size() const {
@@ -30,13 +28,16 @@ Size Label::size() const {
 }
 
 const TextLayout& Label::layout() const {
-  if (!layout_) layout_ = layOutText(text_, style_);
+  if (!layout_) {
+    layout_ = layOutText(text_, style_);
+    prepareAhead();
+  }
   return *layout_;
 }
 
-void Label::prepareAhead() {
+void Label::prepareAhead() const {
   if (!preparesAhead()) return;
-  picture_ = textPicture(layout(), style_);
+  picture_ = textPicture(*layout_, style_);
   prepare(picture_->texture);
 }
 

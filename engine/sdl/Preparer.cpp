@@ -1,5 +1,7 @@
 #include "engine/sdl/Preparer.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -30,7 +32,10 @@ constexpr float kMostPixelsPerScreenPixel = 2.6F;
 constexpr float kMostPixelsOfLargePicture = 1.7F;
 constexpr float kLargeArea = 300 * 300;
 // The main thread draws meanwhile, and software OpenGL fills with threads of its own.
-constexpr unsigned kMostWorkers = 3;
+constexpr unsigned kMostWorkers = 2;
+// What the workers make ahead and nobody has taken yet. Beyond it they wait.
+constexpr std::size_t kMostHeldBytes = 2 << 20;
+constexpr auto kHeldWait = std::chrono::milliseconds(5);
 
 // All that is not clear, and one clear pixel around it for the edge to fade into.
 SDL_Rect inkBounds(const Image& image) {
@@ -105,17 +110,24 @@ void Preparer::setPlainZoom(float zoom) {
 
 void Preparer::prepare(const std::shared_ptr<const Texture>& picture, std::optional<int> finest) {
   if (!isOn() || !picture || picture->empty() || !picture->pixelMakerForAnyThread() ||
-      (picture->preparing() && !finest)) {
+      (picture->preparing() && !picture->preparing()->dropped && !finest)) {
     return;
   }
   auto job = std::make_shared<Preparing>();
   job->picture = picture;
   job->make = picture->pixelMakerForAnyThread();
   job->finest = finest.value_or(levelFor(picture->size(), plainZoom_));
+  job->held = held_;
   picture->preparing() = job;
+  waiting_.push_back(job);
   {
     const std::lock_guard lock(mutex_);
     if (workers_.empty()) {
+#ifdef __GLIBC__
+      // Pixels are made on the workers and freed on the main thread. In heaps of their own they
+      // would be freed into heaps that keep what is free at their top, up to a size for each.
+      mallopt(M_ARENA_MAX, 1);
+#endif
       const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, kMostWorkers + 1);
       for (unsigned i = 1; i < count; ++i) workers_.emplace_back([this] { work(); });
     }
@@ -143,8 +155,35 @@ std::optional<PixelLevels> Preparer::take(const Texture& picture, int finest) {
     lock.lock();
   }
   job->done.wait(lock, [&] { return job->state == Preparing::State::kDone; });
+  job->taken = true;
+  if (std::exchange(job->counted, false)) *held_ -= job->bytes;
   if (!job->trouble.empty()) reportBadResource(picture.name(), job->trouble);
+  if (job->dropped) return {};
   return std::move(job->levels);
+}
+
+void Preparer::dropUntaken() {
+  std::erase_if(waiting_, [](const std::weak_ptr<Preparing>& job) {
+    const auto alive = job.lock();
+    return !alive || alive->taken || alive->dropped;
+  });
+  std::vector<std::shared_ptr<Preparing>> done;
+  std::size_t held = 0;
+  for (const std::weak_ptr<Preparing>& waiting : waiting_) {
+    auto job = waiting.lock();
+    const std::lock_guard lock(job->mutex);
+    if (job->state != Preparing::State::kDone) continue;
+    held += job->bytes;
+    done.push_back(std::move(job));
+  }
+  for (auto oldest = done.begin(); held > kMostHeldBytes && oldest != done.end(); ++oldest) {
+    Preparing& job = **oldest;
+    const std::lock_guard lock(job.mutex);
+    held -= job.bytes;
+    if (std::exchange(job.counted, false)) *held_ -= job.bytes;
+    job.levels = {};
+    job.dropped = true;
+  }
 }
 
 void Preparer::work() {
@@ -152,8 +191,17 @@ void Preparer::work() {
     std::shared_ptr<Preparing> job;
     {
       std::unique_lock lock(mutex_);
-      queued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
+      for (;;) {
+        if (stopping_) return;
+        if (queue_.empty()) {
+          queued_.wait(lock);
+        } else if (*held_ > kMostHeldBytes) {
+          // Too much made ahead waits: the main thread takes or drops it within a frame or two.
+          queued_.wait_for(lock, kHeldWait);
+        } else {
+          break;
+        }
+      }
       job = std::move(queue_.front());
       queue_.pop_front();
     }
@@ -172,10 +220,16 @@ void Preparer::run(Preparing& job) {
     DecodedPng made = job.make(job.finest);
     job.trouble = std::move(made.trouble);
     if (job.trouble.empty()) job.levels = levelsOf(std::move(made.image), job.finest);
+    for (const PixelLevel& level : job.levels.levels) job.bytes += level.pixels.pixels.size();
+    job.bytes *= sizeof(Color);
   }
   {
     const std::lock_guard lock(job.mutex);
     job.state = Preparing::State::kDone;
+    if (job.bytes > 0 && job.held) {
+      *job.held += job.bytes;
+      job.counted = true;
+    }
   }
   job.done.notify_all();
 }

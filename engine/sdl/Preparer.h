@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -44,6 +45,10 @@ PixelLevels levelsOf(Image image, int finest);
 struct Preparing {
   enum class State { kQueued, kRunning, kDone };
 
+  ~Preparing() {
+    if (counted) *held -= bytes;
+  }
+
   std::weak_ptr<const Texture> picture;
   Texture::ThreadSafePixelMaker make;
   int finest = 0;
@@ -51,7 +56,14 @@ struct Preparing {
   std::condition_variable done;
   State state = State::kQueued;
   PixelLevels levels;
+  std::size_t bytes = 0;  // of the levels
+  // Where the bytes of those that wait are counted, which may outlive the preparer at exit.
+  std::shared_ptr<std::atomic<std::size_t>> held;
+  bool counted = false;
   std::string trouble;
+  // Main thread only.
+  bool taken = false;
+  bool dropped = false;  // for memory, before anyone took it
 };
 
 class Preparer {
@@ -70,6 +82,10 @@ class Preparer {
   // With a level it is queued for that level whatever it had.
   void prepare(const std::shared_ptr<const Texture>& picture, std::optional<int> finest = {});
   bool isReady(const Texture& picture, int finest);
+  // Drops the oldest prepared pixels that nobody has taken while they hold more than the workers
+  // may make ahead, so that they can go on. Their pictures are made when first drawn, as without
+  // preparation. Main thread only.
+  void dropUntaken();
   // What was prepared for the picture at level `finest`, waiting for it if it is under way and
   // making it here if no worker has started. Nothing if it was not prepared, or at another level.
   // A trouble is reported. Main thread only.
@@ -85,6 +101,9 @@ class Preparer {
   std::mutex mutex_;
   std::condition_variable queued_;
   std::deque<std::shared_ptr<Preparing>> queue_;
+  std::vector<std::weak_ptr<Preparing>> waiting_;  // from the oldest; main thread only
+  // By prepared pixels that nobody has taken yet.
+  std::shared_ptr<std::atomic<std::size_t>> held_ = std::make_shared<std::atomic<std::size_t>>(0);
   std::vector<std::thread> workers_;
   bool stopping_ = false;
 };

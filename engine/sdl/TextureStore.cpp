@@ -82,6 +82,7 @@ void TextureStore::beginFrame(float zoom) {
 
 void TextureStore::endFrame() {
   replaced_.clear();
+  Preparer::shared().dropUntaken();
   for (auto& [key, entry] : entries_) ++entry.idleFrames;
   std::erase_if(entries_, [this](const auto& keyed) {
     const Entry& entry = keyed.second;
