@@ -1,6 +1,7 @@
 #include "engine/Label.h"
 
 #include "engine/Canvas.h"
+#include "engine/Texture.h"
 
 namespace wardrun {
 
@@ -19,6 +20,7 @@ void Label::setTextColor(Color color) {
   if (color == style_.color) return;
   style_.color = color;
   picture_.reset();
+  if (layout_) prepareAhead();
 }
 
 Size Label::size() const {
@@ -26,8 +28,17 @@ Size Label::size() const {
 }
 
 const TextLayout& Label::layout() const {
-  if (!layout_) layout_ = layOutText(text_, style_);
+  if (!layout_) {
+    layout_ = layOutText(text_, style_);
+    prepareAhead();
+  }
   return *layout_;
+}
+
+void Label::prepareAhead() const {
+  if (!preparesAhead()) return;
+  picture_ = textPicture(*layout_, style_);
+  prepare(picture_->texture);
 }
 
 void Label::draw(Canvas& canvas, const Transform& toScreen) {

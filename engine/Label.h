@@ -1,5 +1,6 @@
 // A node that shows UTF-8 text, anchored at its centre. It is as large as its box, or else as its
-// text. The text is measured when first needed, and rasterised only when drawn after a change.
+// text. The text is measured when first needed, and then, while a window shows labels, rasterised
+// on another thread; without one, it is rasterised only when drawn after a change.
 #pragma once
 
 #include <optional>
@@ -29,10 +30,13 @@ class Label : public Node {
   void draw(Canvas& canvas, const Transform& toScreen) override;
 
  private:
+  // Rasterises the laid-out text on another thread while a window shows labels.
+  void prepareAhead() const;
+
   std::string text_;
   LabelStyle style_;
   mutable std::optional<TextLayout> layout_;
-  std::optional<TextPicture> picture_;
+  mutable std::optional<TextPicture> picture_;
 };
 
 inline Build<Label> label(std::string text, const LabelStyle& style) {

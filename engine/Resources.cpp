@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <utility>
 
 #include "engine/Log.h"
@@ -18,6 +19,8 @@ fs::path findResourceFolder() {
   return fs::is_directory(built, ignored) ? built : programs.parent_path() / "share" / "wardrun";
 }
 
+// Pictures are also prepared on other threads.
+std::mutex badResourcesMutex;
 std::vector<std::string> badResources;
 
 }  // namespace
@@ -28,12 +31,14 @@ std::string resourcePath(std::string_view name) {
 }
 
 void reportBadResource(std::string_view name, std::string_view why) {
+  const std::lock_guard lock(badResourcesMutex);
   if (std::ranges::find(badResources, name) != badResources.end()) return;
   badResources.emplace_back(name);
   logError("cannot use \"{}\": {}", name, why);
 }
 
 std::vector<std::string> takeBadResources() {
+  const std::lock_guard lock(badResourcesMutex);
   return std::exchange(badResources, {});
 }
 

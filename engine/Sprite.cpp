@@ -28,7 +28,8 @@ void Sprite::draw(Canvas& canvas, const Transform& toScreen) {
 ActionPtr animate(std::vector<std::string> frames, double secondsPerFrame) {
   ActionList steps;
   for (std::string& frame : frames) {
-    steps.push_back(callWithNode([picture = std::move(frame)](Node& node) {
+    // Held, so that each frame is found prepared when its turn comes.
+    steps.push_back(callWithNode([held = texture(frame), picture = std::move(frame)](Node& node) {
       dynamic_cast<Sprite&>(node).setPicture(picture);
     }));
     steps.push_back(delay(secondsPerFrame));

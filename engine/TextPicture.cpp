@@ -80,8 +80,11 @@ Image rasterise(const TextLayout& layout, const LabelStyle& style, const Rect& a
 TextPicture textPicture(const TextLayout& layout, const LabelStyle& style) {
   if (layout.lines.empty()) return {std::make_shared<Texture>()};
   const Rect area = inkArea(layout, style);
-  return {std::make_shared<Texture>(Size{area.width, area.height},
-                                    [=] { return rasterise(layout, style, area); }),
+  const auto make = [=](int halvings) { return halved(rasterise(layout, style, area), halvings); };
+  return {std::make_shared<Texture>(Size{area.width, area.height}, make,
+                                    [make](int halvings) {
+                                      return DecodedPng{make(halvings), {}};
+                                    }),
           {area.x, area.y}};
 }
 

@@ -45,7 +45,9 @@ std::shared_ptr<Texture> load(std::string_view name) {
     return std::make_shared<Texture>();
   }
   return std::make_shared<Texture>(
-      size, [name = std::string(name)](int halvings) { return readPng(name, halvings); });
+      size, [name = std::string(name)](int halvings) { return readPng(name, halvings); },
+      [path = resourcePath(name)](int halvings) { return decodePng(path, halvings); },
+      std::string(name));
 }
 
 // Takes the pixels from another thread the first time.
@@ -72,6 +74,8 @@ void decodeAhead(std::string_view name) {
 std::shared_ptr<Texture> texture(std::string_view name) {
   auto found = cache.find(name);
   if (found == cache.end()) found = cache.emplace(name, load(name)).first;
+  // It may be on its way to the screen again after the renderer has dropped it.
+  prepare(found->second);
   return found->second;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Geometry.h"
@@ -14,11 +15,17 @@ namespace wardrun {
 // Pictures and text have this many pixels to a design unit, so that a large window is sharp.
 inline constexpr int kPixelsPerUnit = 2;
 
+namespace sdl {
+struct Preparing;
+}
+
 // Never changes, and is always owned by a shared pointer.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // Makes the pixels halved so many times, which may take less than halving them after.
   using PixelMaker = std::function<Image(int halvings)>;
+  // The same on any thread, where nothing may be reported: it gives what went wrong instead.
+  using ThreadSafePixelMaker = std::function<DecodedPng(int halvings)>;
 
   Texture() = default;
   Texture(Size size, PixelMaker makePixels) : size_(size), makePixels_(std::move(makePixels)) {}
@@ -26,16 +33,41 @@ class Texture : public std::enable_shared_from_this<Texture> {
       : Texture(size, [make = std::move(makeFinestPixels)](int halvings) {
           return halved(make(), halvings);
         }) {}
+  // `name` is the resource that a trouble is reported for.
+  Texture(Size size, PixelMaker makePixels, ThreadSafePixelMaker makePixelsAnywhere,
+          std::string name = {})
+      : size_(size),
+        makePixels_(std::move(makePixels)),
+        makePixelsAnywhere_(std::move(makePixelsAnywhere)),
+        name_(std::move(name)) {}
 
   // In design units.
   Size size() const { return size_; }
   bool empty() const { return size_.width <= 0 || size_.height <= 0; }
   Image makePixels(int halvings = 0) const { return makePixels_(halvings); }
 
+  // Empty if only the main thread may make the pixels.
+  const ThreadSafePixelMaker& pixelMakerForAnyThread() const { return makePixelsAnywhere_; }
+  const std::string& name() const { return name_; }
+  // Where the renderer keeps what it prepares ahead of the first drawing. Main thread only.
+  std::shared_ptr<sdl::Preparing>& preparing() const { return preparing_; }
+
  private:
   Size size_;
   PixelMaker makePixels_;
+  ThreadSafePixelMaker makePixelsAnywhere_;
+  std::string name_;
+  mutable std::shared_ptr<sdl::Preparing> preparing_;
 };
+
+// Starts making the picture's pixels for the window on a worker thread, so that the frame that
+// first shows it only hands them to the renderer. Does nothing without a window, for a picture
+// whose pixels only the main thread can make, or once under way.
+void prepare(const std::shared_ptr<Texture>& picture);
+// Whether `prepare` does anything: only while there is a window, and unless switched off, which
+// leaves every picture to be made when first drawn.
+bool preparesAhead();
+void switchPreparing(bool on);
 
 // The PNG resource called `name`, cached. Never null: an empty name gives an empty texture, and so
 // does a missing or malformed file, which is reported.

@@ -41,6 +41,8 @@ class Window {
 
   // The frame that is drawn and not yet presented, at one pixel to a design unit.
   virtual Image readPixels() = 0;
+  // Waits until the renderer has filled all that it was given, which it may otherwise put off.
+  virtual void finish() = 0;
   bool savePng(std::string_view path) { return writePng(readPixels(), path); }
 
   virtual std::optional<WindowEvent> poll() = 0;

@@ -18,7 +18,14 @@ constexpr int kShelfStep = 16;
 // Filtering reads one pixel beyond a patch, and must find its edge repeated and not a neighbour.
 constexpr int kGutter = 1;
 
-Image withGutter(const Image& image, const SDL_Rect& part) {
+void write(const Patch& patch, const SDL_Rect& area, const Image& image, SDL_Point from) {
+  SDL_UpdateTexture(patch.texture.get(), &area, &image.at(from.x, from.y),
+                    image.width * kPixelBytes);
+}
+
+}  // namespace
+
+Image Atlas::framed(const Image& image, const SDL_Rect& part) {
   Image framed(part.w + 2 * kGutter, part.h + 2 * kGutter);
   for (int y = 0; y < framed.height; ++y) {
     for (int x = 0; x < framed.width; ++x) {
@@ -28,13 +35,6 @@ Image withGutter(const Image& image, const SDL_Rect& part) {
   }
   return framed;
 }
-
-void write(const Patch& patch, const SDL_Rect& area, const Image& image, SDL_Point from) {
-  SDL_UpdateTexture(patch.texture.get(), &area, &image.at(from.x, from.y),
-                    image.width * kPixelBytes);
-}
-
-}  // namespace
 
 std::shared_ptr<Patch> makePatch(SDL_Renderer& renderer, SDL_Point size, SDL_TextureAccess access) {
   Owned<SDL_Texture> texture(SDL_CreateTexture(&renderer, kPixelFormat, access, size.x, size.y));
@@ -50,16 +50,16 @@ bool Atlas::sharesPage(const SDL_Rect& part) {
   return part.w <= kLargestShared.x && part.h <= kLargestShared.y;
 }
 
-std::shared_ptr<Patch> Atlas::add(const Image& image, const SDL_Rect& part, PageKind kind) {
-  const SDL_Point size{part.w, part.h};
-  if (!sharesPage(part)) {
-    auto patch = makePatch(renderer_, size, SDL_TEXTUREACCESS_STATIC);
-    if (patch) write(*patch, patch->area, image, {part.x, part.y});
+std::shared_ptr<Patch> Atlas::add(const PixelLevel& level, PageKind kind) {
+  const SDL_Rect& ink = level.ink;
+  if (!level.shared) {
+    auto patch = makePatch(renderer_, {ink.w, ink.h}, SDL_TEXTUREACCESS_STATIC);
+    if (patch) write(*patch, patch->area, level.pixels, {ink.x, ink.y});
     return patch;
   }
-  auto patch = reserve(size, kind);
+  auto patch = reserve({ink.w, ink.h}, kind);
   if (patch) {
-    const Image framed = withGutter(image, part);
+    const Image& framed = level.pixels;
     write(*patch, {patch->area.x - kGutter, patch->area.y - kGutter, framed.width, framed.height},
           framed, {});
   }

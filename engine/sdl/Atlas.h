@@ -7,6 +7,7 @@
 
 #include "engine/Image.h"
 #include "engine/sdl/Handles.h"
+#include "engine/sdl/Preparer.h"
 
 namespace wardrun::sdl {
 
@@ -29,8 +30,10 @@ class Atlas {
   explicit Atlas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   static bool sharesPage(const SDL_Rect& part);
-  // Uploads a part of the image. Null if the renderer refuses.
-  std::shared_ptr<Patch> add(const Image& image, const SDL_Rect& part, PageKind kind);
+  // The part with the gutter that it needs on a shared page.
+  static Image framed(const Image& image, const SDL_Rect& part);
+  // Uploads the ink of a level. Null if the renderer refuses.
+  std::shared_ptr<Patch> add(const PixelLevel& level, PageKind kind);
 
  private:
   // A row of patches of about one height.

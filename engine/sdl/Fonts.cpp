@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -28,24 +29,33 @@ constexpr FaceFile kFallbackFile{"fallback.ttc", 0.016F};
 // Large enough for whole pixels to be an exact measure at any size in use.
 constexpr int kMeasuringSize = 512;
 
+// FreeType lets each thread use fonts of its own, but opens and closes them one at a time. Never
+// destroyed, as threads may close their fonts as the program ends.
+std::mutex& openingAndClosing() {
+  static auto* const mutex = new std::mutex;
+  return *mutex;
+}
+
 // One font file. It is open twice, since a change of size forgets every glyph measured so far.
+// Each thread has its own faces, and opens each font when it first needs it: a thread that only
+// paints lines of one face never measures.
 class Face {
  public:
-  explicit Face(const FaceFile& file) : file_(file), measuring_(open()) {}
+  explicit Face(const FaceFile& file) : file_(file) {}
 
-  bool has(char32_t code) const {
-    return measuring_ && TTF_GlyphIsProvided32(measuring_.get(), code);
+  bool has(char32_t code) {
+    TTF_Font* font = measuring_ ? measuring_.get() : painting();
+    return font && TTF_GlyphIsProvided32(font, code);
   }
 
   float width(const std::string& text) {
     const auto [known, isNew] = widths_.try_emplace(text, 0);
-    if (isNew && measuring_) TTF_SizeUTF8(measuring_.get(), text.c_str(), &known->second, nullptr);
+    if (isNew && measuring()) TTF_SizeUTF8(measuring(), text.c_str(), &known->second, nullptr);
     return static_cast<float>(known->second) / kMeasuringSize;
   }
 
   void paint(Coverage& target, const std::string& text, int pixelSize, Vec2 start) {
-    if (!painting_) painting_ = open();
-    if (!painting_ || TTF_SetFontSize(painting_.get(), pixelSize) != 0) return;
+    if (!painting() || TTF_SetFontSize(painting_.get(), pixelSize) != 0) return;
     const sdl::Owned<SDL_Surface> surface(
         TTF_RenderUTF8_Blended(painting_.get(), text.c_str(), SDL_Color{}));
     if (!surface) return;
@@ -56,13 +66,18 @@ class Face {
 
  private:
   struct Close {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+    void operator()(TTF_Font* font) const {
+      const std::lock_guard lock(openingAndClosing());
+      TTF_CloseFont(font);
+    }
   };
   using OwnedFont = std::unique_ptr<TTF_Font, Close>;
 
   OwnedFont open() const {
+    std::unique_lock lock(openingAndClosing());
     if (!TTF_WasInit()) TTF_Init();
     OwnedFont font(TTF_OpenFont(resourcePath(file_.name).c_str(), kMeasuringSize));
+    lock.unlock();
     if (font) {
       // Places glyphs at fractions of a pixel, so that widths are in proportion to the size.
       TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
@@ -84,14 +99,27 @@ class Face {
     return alpha;
   }
 
+  TTF_Font* measuring() {
+    if (!triedMeasuring_) measuring_ = open();
+    triedMeasuring_ = true;
+    return measuring_.get();
+  }
+  TTF_Font* painting() {
+    if (!triedPainting_) painting_ = open();
+    triedPainting_ = true;
+    return painting_.get();
+  }
+
   FaceFile file_;
   OwnedFont measuring_;
   OwnedFont painting_;
+  bool triedMeasuring_ = false;
+  bool triedPainting_ = false;
   std::map<std::string, int> widths_;
 };
 
 Face& faceIn(const FaceFile& file) {
-  static std::map<const FaceFile*, Face> faces;
+  thread_local std::map<const FaceFile*, Face> faces;
   return faces.try_emplace(&file, file).first->second;
 }
 
@@ -134,9 +162,10 @@ float textWidth(std::string_view text, Font font) {
 }
 
 void paintText(Coverage& target, std::string_view text, Font font, int pixelSize, Vec2 start) {
-  for (const Run& run : runsOf(text, font)) {
+  const std::vector<Run> runs = runsOf(text, font);
+  for (const Run& run : runs) {
     run.face->paint(target, run.text, pixelSize, start);
-    start.x += run.face->width(run.text) * static_cast<float>(pixelSize);
+    if (&run != &runs.back()) start.x += run.face->width(run.text) * static_cast<float>(pixelSize);
   }
 }
 

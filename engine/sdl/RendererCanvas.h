@@ -13,7 +13,10 @@ namespace wardrun::sdl {
 
 class RendererCanvas final : public Canvas {
  public:
-  explicit RendererCanvas(SDL_Renderer& renderer) : renderer_(renderer), store_(renderer) {}
+  // Pictures are prepared for the window's size from the start.
+  explicit RendererCanvas(SDL_Renderer& renderer) : renderer_(renderer), store_(renderer) {
+    beginFrame();
+  }
 
   // All drawing goes between these.
   void beginFrame();

@@ -6,41 +6,7 @@
 namespace wardrun::sdl {
 namespace {
 
-// Level 0 has the picture's own pixels, and each further one half as many each way.
-constexpr int kCoarsestLevel = 3;
-// Squeezed further than this, linear filtering skips pixels and thin lines break up.
-constexpr float kMostPixelsPerScreenPixel = 2.6F;
-// A large picture makes do with about one pixel to the screen's, in a quarter of the memory.
-constexpr float kMostPixelsOfLargePicture = 1.7F;
-constexpr float kLargeArea = 300 * 300;
 constexpr int kMostIdleFrames = 20 * 60;
-
-int levelFor(Size picture, float zoom) {
-  const bool isLarge = picture.width * picture.height >= kLargeArea;
-  const float most = isLarge ? kMostPixelsOfLargePicture : kMostPixelsPerScreenPixel;
-  int level = 0;
-  for (; level < kCoarsestLevel && zoom * most < kPixelsPerUnit; zoom *= 2) ++level;
-  return level;
-}
-
-// All that is not clear, and one clear pixel around it for the edge to fade into.
-SDL_Rect inkBounds(const Image& image) {
-  const auto isInk = [](Color pixel) { return pixel.a != 0; };
-  SDL_Rect ink{};
-  for (int y = 0; y < image.height; ++y) {
-    const std::span row(&image.at(0, y), image.width);
-    const auto first = std::find_if(row.begin(), row.end(), isInk);
-    if (first == row.end()) continue;
-    const auto end = std::find_if(row.rbegin(), row.rend(), isInk).base();
-    const SDL_Rect around{static_cast<int>(first - row.begin()) - 1, y - 1,
-                          static_cast<int>(end - first) + 2, 3};
-    SDL_UnionRect(&ink, &around, &ink);
-  }
-  const SDL_Rect whole{0, 0, image.width, image.height};
-  SDL_Rect bounds{};
-  SDL_IntersectRect(&ink, &whole, &bounds);
-  return bounds;
-}
 
 Image masked(Image image, float alphaThreshold) {
   for (Color& pixel : image.pixels) pixel = pixel.a > alphaThreshold * kOpaque ? kWhite : kClear;
@@ -54,46 +20,94 @@ const Sheet* TextureStore::sheet(const Texture& picture, float zoom, PageKind ki
   if (picture.empty()) return nullptr;
   Entry& entry = entries_[{&picture, alphaThreshold}];
   const int level = levelFor(picture.size(), zoom);
-  if (entry.picture.expired() || level < entry.finestLevel) {
+  if (!entry.picture.expired() && level < entry.finestLevel && !alphaThreshold &&
+      !isReadyFiner(picture, level)) {
+    // Drawn finer than ever before, as a popup that overshoots is: what there is will do for the
+    // few frames until a worker has made the finer pixels.
+  } else if (entry.picture.expired() || level < entry.finestLevel) {
     // What is small now is mostly on its way to scale 1, and would be decoded again and again.
     const int finest = std::min(level, levelFor(picture.size(), plainZoom_));
-    // A mask is made from the finest pixels, so that its edge stays soft when halved.
-    Image image = alphaThreshold ? halved(masked(picture.makePixels(), *alphaThreshold), finest)
-                                 : picture.makePixels(finest);
+    std::optional<PixelLevels> levels;
+    if (!alphaThreshold) levels = Preparer::shared().take(picture, finest);
+    if (!levels) {
+      // A mask is made from the finest pixels, so that its edge stays soft when halved.
+      levels =
+          levelsOf(alphaThreshold ? halved(masked(picture.makePixels(), *alphaThreshold), finest)
+                                  : picture.makePixels(finest),
+                   finest);
+    }
     replaced_.push_back(std::move(entry.sheets));
-    entry = {picture.weak_from_this(), finest,
-             upload(std::move(image), picture.size().height, finest, kind)};
+    entry = {picture.weak_from_this(), finest, upload(*levels, picture.size().height, kind)};
+    if (!alphaThreshold && !picture.preparing()) picture.preparing() = Preparer::inRenderer();
   }
   entry.idleFrames = 0;
   if (entry.sheets.empty()) return nullptr;
-  return &entry.sheets[std::min<std::size_t>(level - entry.finestLevel, entry.sheets.size() - 1)];
+  const int coarser = std::max(level - entry.finestLevel, 0);
+  return &entry.sheets[std::min<std::size_t>(coarser, entry.sheets.size() - 1)];
+}
+
+bool TextureStore::isReadyFiner(const Texture& picture, int level) {
+  if (!picture.pixelMakerForAnyThread() || !preparesAhead()) return true;
+  const std::shared_ptr<Preparing>& job = picture.preparing();
+  if (job && job->finest == level) return Preparer::shared().isReady(picture, level);
+  Preparer::shared().prepare(picture.shared_from_this(), level);
+  return false;
+}
+
+TextureStore::~TextureStore() {
+  // Nothing is prepared for a window that has gone.
+  Preparer::shared().setPlainZoom(0);
+  for (const auto& [key, entry] : entries_) {
+    if (!key.second) forget(entry);
+  }
+}
+
+void TextureStore::forget(const Entry& entry) {
+  const std::shared_ptr<const Texture> picture = entry.picture.lock();
+  if (!picture || picture->preparing() != Preparer::inRenderer()) return;
+  picture->preparing().reset();
+  // Held elsewhere than in the cache, a small picture is likely to show again, as a hidden view
+  // of a person does: it waits prepared, in about the memory that the renderer gave it.
+  constexpr long kCacheAndHere = 2;
+  if (picture.use_count() > kCacheAndHere && !entry.sheets.empty() &&
+      Atlas::sharesPage(entry.sheets.front().patch->area)) {
+    Preparer::shared().prepare(picture);
+  }
+}
+
+void TextureStore::beginFrame(float zoom) {
+  plainZoom_ = zoom;
+  Preparer::shared().setPlainZoom(zoom);
 }
 
 void TextureStore::endFrame() {
   replaced_.clear();
+  Preparer::shared().dropUntaken();
   for (auto& [key, entry] : entries_) ++entry.idleFrames;
-  std::erase_if(entries_, [](const auto& keyed) {
-    return keyed.second.picture.expired() || keyed.second.idleFrames > kMostIdleFrames;
+  std::erase_if(entries_, [this](const auto& keyed) {
+    const Entry& entry = keyed.second;
+    if (entry.picture.expired()) return true;
+    if (entry.idleFrames <= kMostIdleFrames) return false;
+    if (!keyed.first.second) forget(entry);
+    return true;
   });
 }
 
-std::vector<Sheet> TextureStore::upload(Image image, float height, int finestLevel, PageKind kind) {
-  const bool opaque = std::ranges::all_of(image.pixels, [](Color c) { return c.a == kOpaque; });
+std::vector<Sheet> TextureStore::upload(const PixelLevels& levels, float height, PageKind kind) {
   std::vector<Sheet> sheets;
-  for (int level = finestLevel; level <= kCoarsestLevel; ++level) {
-    const float pixel = static_cast<float>(1 << level) / kPixelsPerUnit;
-    const SDL_Rect ink = inkBounds(image);
-    if (SDL_RectEmpty(&ink)) break;
-    std::shared_ptr<Patch> patch = atlas_.add(image, ink, kind);
+  int level = levels.finest;
+  for (const PixelLevel& pixels : levels.levels) {
+    const float pixel = static_cast<float>(1 << level++) / kPixelsPerUnit;
+    std::shared_ptr<Patch> patch = atlas_.add(pixels, kind);
     if (!patch) break;
+    const SDL_Rect& ink = pixels.ink;
     const Transform toPicture{.a = pixel, .d = -pixel, .ty = height};
     const Vec2 corner = toPicture.apply(Vec2{ink.x, ink.y + ink.h});
     const Vec2 extent = Vec2{ink.w, ink.h} * pixel;
     // Switching blending off pays for a backdrop, but would only break a batch of small pictures.
     sheets.push_back({std::move(patch),
                       {corner.x, corner.y, extent.x, extent.y},
-                      !opaque || Atlas::sharesPage(ink)});
-    image = halved(image);
+                      !levels.opaque || pixels.shared});
   }
   return sheets;
 }

@@ -23,6 +23,7 @@ struct Sheet {
 class TextureStore {
  public:
   explicit TextureStore(SDL_Renderer& renderer) : atlas_(renderer) {}
+  ~TextureStore();
 
   // The copy that looks best at `zoom` screen pixels to a design unit, valid until the frame ends.
   // Null if the picture is wholly clear. With a threshold it is a mask: opaque where the picture's
@@ -31,7 +32,7 @@ class TextureStore {
   const Sheet* sheet(const Texture& picture, float zoom, PageKind kind = PageKind::moving,
                      std::optional<float> alphaThreshold = {});
   // `zoom` is that of a picture at scale 1.
-  void beginFrame(float zoom) { plainZoom_ = zoom; }
+  void beginFrame(float zoom);
   void endFrame();
 
  private:
@@ -42,8 +43,11 @@ class TextureStore {
     int idleFrames = 0;
   };
 
-  // `image` has the pixels of `finestLevel`.
-  std::vector<Sheet> upload(Image image, float height, int finestLevel, PageKind kind);
+  std::vector<Sheet> upload(const PixelLevels& levels, float height, PageKind kind);
+  // Whether finer pixels than the renderer has are ready. If not, they are prepared.
+  static bool isReadyFiner(const Texture& picture, int level);
+  // Lets the picture be prepared again, as the renderer no longer has it.
+  static void forget(const Entry& entry);
 
   Atlas atlas_;
   float plainZoom_ = 1;

@@ -129,6 +129,12 @@ class SdlWindow final : public Window {
     return image;
   }
 
+  void finish() override {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer_.get(), &corner, sdl::kPixelFormat, &pixel, sdl::kPixelBytes);
+  }
+
   std::optional<WindowEvent> poll() override {
     if (!heldBack_.empty()) {
       const WindowEvent event = heldBack_.front();

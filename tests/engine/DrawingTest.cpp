@@ -415,6 +415,77 @@ TEST_F(Drawing, DrawsPicturesDecodedAheadAsAnyOther) {
   EXPECT_EQ(log.errors.size(), 1U);
 }
 
+// Drawn at once, the pictures are taken from the workers mid-way or before they start.
+TEST_F(Drawing, PicturesPreparedAheadLookAsIfMadeWhenFirstDrawnAndReportTheirTrouble) {
+  const std::string small = corner();
+  // So large that the window shows it at half its pixels.
+  const std::string large =
+      picture(400, [](int x, int y) { return (x / 10 + y / 10) % 2 ? kBlue : kClear; });
+  const std::string truncated = square(kRed);
+  std::filesystem::resize_file(truncated, 40);
+  const auto firstFrame = [&](bool preparing) {
+    switchPreparing(preparing);
+    scene().removeAllChildren();
+    tick();
+    clearTextureCache();
+    scene().add(sprite(small).at(100, 100));
+    scene().add(sprite(large).at(600, 320).rotated(10));
+    scene().add(sprite(truncated).at(100, 500));
+    scene().add(label("Ready", {.size = 40, .outline = {kRed, 3}}).at(150, 320).scaled(1.5));
+    const LogCapture log;
+    draw();
+    EXPECT_THAT(takeBadResources(), ElementsAre(truncated));
+    EXPECT_EQ(log.errors.size(), 1U);
+    switchPreparing(true);
+    return frame_;
+  };
+  const Image madeWhenDrawn = firstFrame(false);
+  for (int run = 0; run < 5; ++run) EXPECT_TRUE(firstFrame(true).pixels == madeWhenDrawn.pixels);
+  EXPECT_EQ(quartersAround(100, 100), "...#");
+}
+
+// As a popup that overshoots its size is: finer pixels are made on a worker meanwhile.
+TEST_F(Drawing, APictureDrawnFinerThanBeforeKeepsShowingUntilItsFinerPixelsAreReady) {
+  const std::string large =
+      picture(400, [](int x, int y) { return (x / 3 + y / 3) % 2 ? kBlue : kGreen; });
+  const auto growing = [&](bool preparing) {
+    switchPreparing(preparing);
+    scene().removeAllChildren();
+    tick();
+    clearTextureCache();
+    Sprite* shown = scene().add(sprite(large).at(300, 300));
+    draw();
+    shown->setScale(1.5);
+    draw();
+    EXPECT_EQ(at(300, 300) == kBlack, false);
+    switchPreparing(true);
+    return frame_;
+  };
+  const Image madeWhenDrawn = growing(false);
+  growing(true);
+  EXPECT_TRUE(eventually([&] {
+    draw();
+    return frame_.pixels == madeWhenDrawn.pixels;
+  }));
+}
+
+TEST_F(Drawing, PicturesThatGoWhileTheyArePreparedAreDroppedSafely) {
+  std::vector<std::string> names;
+  for (int i = 0; i < 12; ++i) {
+    names.push_back(picture(300, [i](int x, int y) { return (x + y + i) % 3 ? kGreen : kClear; }));
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& name : names) scene().add(sprite(name).at(300, 300));
+    scene().add(label(fmt::format("Round {}", round), {.size = 50}).at(300, 300));
+    scene().removeAllChildren();
+    tick();
+    clearTextureCache();
+  }
+  scene().add(sprite(names.back()).at(300, 300));
+  draw();
+  EXPECT_EQ(at(300, 300).g + at(301, 300).g + at(302, 300).g > 0, true);
+}
+
 TEST_F(Drawing, SavesTheFrame) {
   scene().add(sprite(corner()).at(100, 100));
   draw();

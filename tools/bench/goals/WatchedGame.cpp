@@ -37,10 +37,12 @@ double secondsOf(clockid_t clock, const Callback& work) {
   return secondsOn(clock) - start;
 }
 
-WatchedGame::WatchedGame(const std::string& saveFolder)
+WatchedGame::WatchedGame(const std::string& saveFolder, FrameWatcher frameWatcher)
     : driver_(required(Store::open(saveFolder, refuse), "a save"), kSeed,
               *parseLocalTime(Driver::kDefaultTime), required(openAudioDevice(), "sound")),
-      window_(required(Window::open({.offscreen = true}), "a renderer")) {
+      window_(required(Window::open({.offscreen = true}), "a renderer")),
+      frameWatcher_(std::move(frameWatcher)) {
+  driver_.setSupervisor([this](const Callback& work) { supervise(work); });
   driver_.wait(kTitleSeconds);
   show(director().stage());
 }
@@ -48,15 +50,36 @@ WatchedGame::WatchedGame(const std::string& saveFolder)
 void WatchedGame::play(int hospital, int level, const TickWatcher& afterTick) {
   openLevelIntro(driver_, hospital, level);
   show(director().stage());  // a player has seen the intro before pressing PLAY
-  double worked = 0;
-  driver_.setSupervisor([&](const Callback& work) {
-    const std::int64_t before = director().tickCount();
-    worked += secondsOf(kThreadTime, work);
-    if (director().tickCount() != before) afterTick(std::exchange(worked, 0));
-  });
+  worked_ = 0;
+  tickWatcher_ = afterTick;
   if (!autoplay(driver_)) refuse("a level did not end");
   driver_.wait(kResultSeconds);
-  driver_.setSupervisor({});
+  tickWatcher_ = {};
+}
+
+void WatchedGame::supervise(const Callback& work) {
+  const std::int64_t ticks = director().tickCount();
+  const Scene* scene = director().runningScene();
+  const bool wasChanging = director().isChangingScene();
+  const double start = secondsOn(kWallTime);
+  worked_ += secondsOf(kThreadTime, work);
+  workedToWall_ += secondsOn(kWallTime) - start;
+  if (director().tickCount() == ticks) return;  // a touch, which the next tick's frame pays for
+
+  const double tick = std::exchange(worked_, 0);
+  double frame = std::exchange(workedToWall_, 0);
+  if (tickWatcher_) tickWatcher_(tick);
+  if (!frameWatcher_) return;
+  frame += secondsOf(kWallTime, [&] {
+    window_->draw(director().stage());
+    window_->present();
+    window_->finish();
+  });
+  // The first frame counts as the launch's.
+  const bool opened = director().runningScene() != scene ||
+                      (!wasChanging && director().isChangingScene()) ||
+                      !std::exchange(hasDrawn_, true);
+  if (!opened) frameWatcher_(frame);
 }
 
 void WatchedGame::show(Node& root, int frames) {

@@ -21,19 +21,32 @@ class WatchedGame {
  public:
   // Hears how long the game worked on a tick and on the touches before it.
   using TickWatcher = std::function<void(double seconds)>;
+  // Hears how long a frame took to the wall clock: its tick, the touches before it, drawing it and
+  // the renderer's fill.
+  using FrameWatcher = std::function<void(double seconds)>;
 
-  explicit WatchedGame(const std::string& saveFolder);
+  // With a frame watcher every frame from launch on is drawn and timed, but for those of the ticks
+  // that build a new scene, which count as opening it.
+  explicit WatchedGame(const std::string& saveFolder, FrameWatcher frameWatcher = {});
 
   // From PLAY until the result popup has had its say.
   void play(int hospital, int level, const TickWatcher& afterTick);
 
+  Driver& driver() { return driver_; }
   Window& window() { return *window_; }
   // Shows `root` that many times, and waits until the renderer has done all of it.
   void show(Node& root, int frames = 1);
 
  private:
+  void supervise(const Callback& work);
+
   Driver driver_;
   std::unique_ptr<Window> window_;
+  FrameWatcher frameWatcher_;
+  TickWatcher tickWatcher_;
+  double worked_ = 0;
+  double workedToWall_ = 0;
+  bool hasDrawn_ = false;
 };
 
 }  // namespace wardrun

@@ -10,6 +10,7 @@
 
 #include "frame/HospitalData.h"
 #include "hospital/floor/Floor.h"
+#include "menus/HospitalCard.h"
 #include "tools/bench/goals/WatchedGame.h"
 #include "tools/play/Look.h"
 
@@ -65,8 +66,54 @@ FrameCost compareFrames(WatchedGame& game, clockid_t clock) {
   return {median(floors), median(pictures)};
 }
 
-// Each last level at its most crowded; the worst of the three counts.
+// Of every frame drawn since launch.
+double longestFrame = 0;
+
+void watchFrame(double seconds) {
+  longestFrame = std::max(longestFrame, seconds);
+}
+
+void tapPicture(WatchedGame& game, std::string_view picture) {
+  Sprite* button = shownPicture(picture);
+  if (!button) throw std::runtime_error(fmt::format("\"{}\" does not show", picture));
+  game.driver().tap(*button);
+}
+
+// Of a popup on the map: a cross, or an arrow back.
+Sprite* closeButton() {
+  Sprite* cross = shownPicture("WL_Popup_Close.png");
+  return cross ? cross : shownPicture("CommonPrev.png");
+}
+
+// From the title to the first hospital's map, with each popup of the map opened once.
+void walkMenus(WatchedGame& game) {
+  constexpr double kOpenSeconds = 3;
+  constexpr double kCloseSeconds = 3;
+  constexpr double kMapSeconds = 5;
+  Driver& driver = game.driver();
+  tapPicture(game, "MS_PlayBtn.png");
+  driver.wait(kOpenSeconds);
+  const std::vector<HospitalCard*> cards = allShown<HospitalCard>();
+  if (cards.empty()) throw std::runtime_error("no hospital to choose");
+  driver.tap(*cards.front());
+  driver.wait(kMapSeconds);
+  for (const char* button : {"AchivementBtn.png", "LanguageSelection_thumb.png",
+                             "SettingPopup_thumb.png", "DailyChallenge_thumb.png", "UpgradeBTN.png",
+                             "TopPanelBTN.png", "LevelScreen_Thumb_Enable.png"}) {
+    tapPicture(game, button);
+    driver.waitUntil([] { return closeButton() != nullptr; }, kOpenSeconds);
+    driver.wait(kOpenSeconds);
+    Sprite* close = closeButton();
+    if (!close) throw std::runtime_error(fmt::format("\"{}\" opens nothing that closes", button));
+    driver.tap(*close);
+    driver.wait(kCloseSeconds);
+  }
+}
+
+// Each last level at its most crowded; the worst of the three counts. Every frame is drawn on the
+// way, from the launch and the menus on.
 void drawnFrame(WatchedGame& game) {
+  walkMenus(game);
   constexpr std::size_t kSmallestCrowd = 5;
   FrameCost worstWall;
   FrameCost worstWork;
@@ -88,6 +135,7 @@ void drawnFrame(WatchedGame& game) {
   report("  the crowded frame", worstWall.floor / kMillisecond, "ms");
   report("  the lone picture", worstWall.picture / kMillisecond, "ms");
   report("  by the work of all threads", worstWork.ratio(), "times");
+  report("longest frame of play", longestFrame / kMillisecond, "ms", "< 16.7");
 }
 
 // The first levels have the lessons, and the last ones the crowds and every mini-game.
@@ -172,7 +220,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    wardrun::WatchedGame game(argv[2]);
+    const std::string measure = argv[1];
+    wardrun::WatchedGame game(
+        argv[2], measure == "frame" ? wardrun::watchFrame : wardrun::WatchedGame::FrameWatcher());
     wardrun::kMeasures.at(argv[1])(game);
   } catch (const std::exception& error) {
     std::cerr << "wardrun-goals: " << error.what() << '\n';
