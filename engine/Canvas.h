@@ -36,6 +36,12 @@ class Canvas {
   virtual void pushStencil(const Stencil& stencil) = 0;
   virtual void popStencil() = 0;
 
+  // Whether the canvas is only making ready the pictures that it will need, and draws nothing.
+  // Then nodes are visited whether they show or not, and pictures that only the main thread can
+  // make are left for when they are drawn, or for while `hasTimeToPrepare` holds.
+  bool prepares() const { return prepares_; }
+  virtual bool hasTimeToPrepare() const { return false; }
+
   // What is drawn while this is above 0 comes after everything else, lowest first and unclipped.
   // Node::visit sets it before each node draws.
   void setGlobalZ(int z) { globalZ_ = z; }
@@ -46,10 +52,12 @@ class Canvas {
  protected:
   int globalZ() const { return globalZ_; }
   bool still() const { return still_; }
+  void setPrepares(bool prepares) { prepares_ = prepares; }
 
  private:
   int globalZ_ = 0;
   bool still_ = false;
+  bool prepares_ = false;
 };
 
 }  // namespace wardrun

@@ -10,7 +10,7 @@ Sprite* ClippingNode::setStencil(Build<Sprite> stencil) {
 }
 
 void ClippingNode::visit(Canvas& canvas, const Transform& parentToScreen) {
-  const bool clips = stencil_ && shows();
+  const bool clips = stencil_ && shows() && !canvas.prepares();
   if (clips) {
     canvas.pushStencil({&stencil_->texture(), stencil_->toScreen() * stencil_->flip(),
                         clipping_.alphaThreshold, clipping_.inverted});

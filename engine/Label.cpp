@@ -42,6 +42,8 @@ void Label::prepareAhead() const {
 }
 
 void Label::draw(Canvas& canvas, const Transform& toScreen) {
+  // Laying out text takes the main thread, so hidden labels wait for a frame with time to spare.
+  if (!picture_ && canvas.prepares() && !canvas.hasTimeToPrepare()) return;
   if (!picture_) picture_ = textPicture(layout(), style_);
   const Transform toLabel{.tx = picture_->position.x, .ty = picture_->position.y};
   canvas.drawPicture(*picture_->texture, toScreen * toLabel, color());

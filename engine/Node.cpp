@@ -6,6 +6,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 
 namespace wardrun {
 
@@ -71,7 +72,7 @@ void Node::forEachInDrawOrder(const std::function<void(Node&)>& visitor,
 }
 
 void Node::visit(Canvas& canvas, const Transform& parentToScreen) {
-  if (!shows()) return;
+  if (!shows() && !(canvas.prepares() && isOnItsWay())) return;
   const Transform transform = parentToScreen * toParent();
   auto child = children_.begin();
   for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, transform);
@@ -79,6 +80,10 @@ void Node::visit(Canvas& canvas, const Transform& parentToScreen) {
   canvas.setStill(still_);
   draw(canvas, transform);
   for (; child != children_.end(); ++child) (*child)->visit(canvas, transform);
+}
+
+bool Node::isOnItsWay() const {
+  return visible_ || dynamic_cast<const Scene*>(this);
 }
 
 void Node::setZ(int z) {

@@ -109,6 +109,9 @@ class Node {
   void setVisible(bool visible) { visible_ = visible; }
   // Visible and not at scale 0.
   bool shows() const { return visible_ && scale_.x != 0 && scale_.y != 0; }
+  // Whether it will likely show soon, if it does not now: as what grows from nothing, or a scene
+  // that a change of scene uncovers. Hidden pieces may stay hidden.
+  bool isOnItsWay() const;
   // Whether it and every node above it show.
   bool showsOnScreen() const { return shows() && (!parent_ || parent_->showsOnScreen()); }
   int opacity() const { return color_.a; }

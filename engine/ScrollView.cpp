@@ -120,7 +120,7 @@ void ScrollView::glide(float seconds) {
 }
 
 void ScrollView::visit(Canvas& canvas, const Transform& parentToScreen) {
-  if (!shows()) return;
+  if (!shows() && !(canvas.prepares() && isOnItsWay())) return;
   const Transform toScreen = parentToScreen * toParent();
   canvas.pushClip(toScreen.apply(Rect{0, 0, size().width, size().height}));
   Node::visit(canvas, parentToScreen);

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 
@@ -77,6 +78,14 @@ std::shared_ptr<Texture> texture(std::string_view name) {
   // It may be on its way to the screen again after the renderer has dropped it.
   prepare(found->second);
   return found->second;
+}
+
+void keepInRenderer(std::string_view name) {
+  static std::vector<std::shared_ptr<Texture>> kept;
+  const std::shared_ptr<Texture> picture = texture(name);
+  if (picture->staysInRenderer()) return;
+  picture->keepInRenderer();
+  kept.push_back(picture);
 }
 
 void clearTextureCache() {

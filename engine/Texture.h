@@ -49,6 +49,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // Empty if only the main thread may make the pixels.
   const ThreadSafePixelMaker& pixelMakerForAnyThread() const { return makePixelsAnywhere_; }
   const std::string& name() const { return name_; }
+  // For a large picture that shows again and again, as the change of scene does: the renderer
+  // keeps it while it is held, at the level that the window shows it at, however large it is
+  // drawn, rather than make it anew each time. Main thread only.
+  void keepInRenderer() const { staysInRenderer_ = true; }
+  bool staysInRenderer() const { return staysInRenderer_; }
   // Where the renderer keeps what it prepares ahead of the first drawing. Main thread only.
   std::shared_ptr<sdl::Preparing>& preparing() const { return preparing_; }
 
@@ -58,6 +63,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   ThreadSafePixelMaker makePixelsAnywhere_;
   std::string name_;
   mutable std::shared_ptr<sdl::Preparing> preparing_;
+  mutable bool staysInRenderer_ = false;
 };
 
 // Starts making the picture's pixels for the window on a worker thread, so that the frame that
@@ -76,6 +82,10 @@ std::shared_ptr<Texture> texture(std::string_view name);
 // Starts decoding the PNG resource `name` on a thread of its own, so that the first frame to show
 // it waits less. That frame takes the pixels, and later ones decode them anew.
 void decodeAhead(std::string_view name);
+
+// Holds the PNG resource `name` for good, and keeps it in the renderer while there is one: for a
+// large picture that shows again and again.
+void keepInRenderer(std::string_view name);
 
 // Forgets the textures that only the cache holds, so that their pixels can go. Those in use stay,
 // and are found again by name rather than made twice.

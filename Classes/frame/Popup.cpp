@@ -1,15 +1,24 @@
 #include "frame/Popup.h"
 
+#include "engine/Texture.h"
+
 #include "frame/CustomActions.h"
 #include "frame/Sounds.h"
 
 namespace wardrun {
+namespace {
+
+constexpr char kShade[] = "Complete_PopupBg.png";
+
+}  // namespace
 
 Popup::Popup(const std::string& analyticsName, Touches touches, std::string_view shade)
     : Screen(analyticsName, touches),
       backdrop_(add(sprite(shade).at(kWindowCentre).opacity(0))),
       content_(add(layer().scaled(0))) {
   setLockNode(backdrop_);
+  // Most popups and every mini-game open over it, at once.
+  keepInRenderer(kShade);
 }
 
 Sprite* Popup::addCloseButton(Vec2 position) {

@@ -21,7 +21,7 @@ void TransitionRoundFade::begin(Scene& outgoing, Scene& incoming) {
   };
   constexpr int kAboveEverything = 1000000;
   // Each change of scene shows it, so it is kept rather than decoded anew for each.
-  static const std::shared_ptr<Texture> kept = texture(kIris);
+  keepInRenderer(kIris);
   Sprite* iris = add(sprite(kIris).at(kWindowCentre).scaled(kWideOpen).globalZ(kAboveEverything));
   iris->run(sequence(scaleTo(seconds_ / 2, 1), call(swapScenes), scaleTo(seconds_ / 2, kWideOpen),
                      call([this] { removeFromParent(); })));

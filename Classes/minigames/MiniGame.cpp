@@ -1,5 +1,7 @@
 #include "minigames/MiniGame.h"
 
+#include "engine/Texture.h"
+
 #include <algorithm>
 
 #include "engine/Actions.h"
@@ -18,13 +20,17 @@ int firstWhere(const Sprites& sprites, auto isWanted) {
   return found == sprites.end() ? kNoHit : static_cast<int>(found - sprites.begin());
 }
 
+constexpr char kShade[] = "Complete_PopupBg.png";
+
 }  // namespace
 
 MiniGame::MiniGame(const MiniGameCard& card, std::string_view backdrop, Vec2 barPosition)
     : Screen("wardrun : " + std::string(card.className), Touches::kSwallowed),
       card_(card),
       popupRoot_(add(layer().scaled(0))) {
-  popupRoot_->add(sprite("Complete_PopupBg.png").at(kWindowCentre));
+  // Every mini-game and most popups open over it, at once.
+  keepInRenderer(kShade);
+  popupRoot_->add(sprite(kShade).at(kWindowCentre));
   backdrop_ = popupRoot_->add(sprite(backdrop).at(kWindowCentre));
   timeBar_ = popupRoot_->add(make<TimeBar>().at(barPosition));
 }

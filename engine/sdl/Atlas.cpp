@@ -1,6 +1,7 @@
 #include "engine/sdl/Atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 
@@ -66,10 +67,19 @@ std::shared_ptr<Patch> Atlas::add(const PixelLevel& level, PageKind kind) {
   return patch;
 }
 
+void Atlas::releaseEmptyPages() {
+  bool kept[2] = {false, false};
+  std::erase_if(pages_, [&kept](Page& page) {
+    if (!page.isEmpty()) return false;
+    page.shelves.clear();
+    return std::exchange(kept[static_cast<int>(page.kind)], true);
+  });
+}
+
 std::shared_ptr<Patch> Atlas::reserve(SDL_Point size, PageKind kind) {
-  std::erase_if(pages_, [](const Page& page) { return page.texture.expired(); });
   for (Page& page : pages_) {
     if (page.kind != kind) continue;
+    if (page.isEmpty()) page.shelves.clear();
     if (auto patch = reserveOn(page, size)) return patch;
   }
   const auto fresh = makePatch(renderer_, pageSize(kind), SDL_TEXTUREACCESS_STATIC);
@@ -78,14 +88,47 @@ std::shared_ptr<Patch> Atlas::reserve(SDL_Point size, PageKind kind) {
 
 std::shared_ptr<Patch> Atlas::reserveOn(Page& page, SDL_Point size) {
   const int height = (size.y + 2 * kGutter + kShelfStep - 1) / kShelfStep * kShelfStep;
-  int bottom = 0;
-  for (Shelf& shelf : page.shelves) {
-    bottom += shelf.height;
+  freeEmptyShelves(page);
+  for (std::size_t i = 0; i < page.shelves.size(); ++i) {
+    Shelf& shelf = page.shelves[i];
+    if (shelf.patches.empty() && shelf.height >= height) {
+      // What the picture leaves of an empty shelf's height stays free for others.
+      if (shelf.height > height) {
+        const Shelf rest{shelf.top + height, shelf.height - height};
+        shelf.height = height;
+        page.shelves.insert(page.shelves.begin() + static_cast<std::ptrdiff_t>(i) + 1, rest);
+      }
+      return reserveOn(page, page.shelves[i], size);
+    }
     if (shelf.height < height || shelf.height > height + height / 2) continue;
     if (auto patch = reserveOn(page, shelf, size)) return patch;
   }
-  if (bottom + height > pageSize(page.kind).y) return nullptr;
-  return reserveOn(page, page.shelves.emplace_back(Shelf{bottom, height}), size);
+  const int bottom =
+      page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+  if (bottom + height <= pageSize(page.kind).y) {
+    return reserveOn(page, page.shelves.emplace_back(Shelf{bottom, height}), size);
+  }
+  // A full page still has room on taller shelves, which beats a new page.
+  for (Shelf& shelf : page.shelves) {
+    if (shelf.height < height) continue;
+    if (auto patch = reserveOn(page, shelf, size)) return patch;
+  }
+  return nullptr;
+}
+
+// Shelves that nothing is on any more join the empty ones next to them, and those at the bottom go.
+void Atlas::freeEmptyShelves(Page& page) {
+  std::vector<Shelf> kept;
+  for (Shelf& shelf : page.shelves) {
+    std::erase_if(shelf.patches, [](const auto& patch) { return patch.expired(); });
+    if (shelf.patches.empty() && !kept.empty() && kept.back().patches.empty()) {
+      kept.back().height += shelf.height;
+    } else {
+      kept.push_back(std::move(shelf));
+    }
+  }
+  if (!kept.empty() && kept.back().patches.empty()) kept.pop_back();
+  page.shelves = std::move(kept);
 }
 
 // Takes the first gap that is wide enough.
@@ -100,7 +143,7 @@ std::shared_ptr<Patch> Atlas::reserveOn(const Page& page, Shelf& shelf, SDL_Poin
   }
   if (left + size.x + kGutter > pageSize(page.kind).x) return nullptr;
   auto patch = std::make_shared<Patch>(
-      Patch{page.texture.lock(), pageSize(page.kind), {left, shelf.top + kGutter, size.x, size.y}});
+      Patch{page.texture, pageSize(page.kind), {left, shelf.top + kGutter, size.x, size.y}});
   shelf.patches.insert(next, patch);
   return patch;
 }

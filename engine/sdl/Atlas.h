@@ -34,6 +34,9 @@ class Atlas {
   static Image framed(const Image& image, const SDL_Rect& part);
   // Uploads the ink of a level. Null if the renderer refuses.
   std::shared_ptr<Patch> add(const PixelLevel& level, PageKind kind);
+  // Lets go of the pages that nothing is on, but one of each kind: making a page takes the
+  // renderer longer than a frame may.
+  void releaseEmptyPages();
 
  private:
   // A row of patches of about one height.
@@ -44,13 +47,15 @@ class Atlas {
   };
 
   struct Page {
-    std::weak_ptr<SDL_Texture> texture;
+    std::shared_ptr<SDL_Texture> texture;  // and each patch on it
+    bool isEmpty() const { return texture.use_count() == 1; }
     PageKind kind;
     std::vector<Shelf> shelves;  // from the top
   };
 
   std::shared_ptr<Patch> reserve(SDL_Point size, PageKind kind);
   static std::shared_ptr<Patch> reserveOn(Page& page, SDL_Point size);
+  static void freeEmptyShelves(Page& page);
   static std::shared_ptr<Patch> reserveOn(const Page& page, Shelf& shelf, SDL_Point size);
 
   SDL_Renderer& renderer_;

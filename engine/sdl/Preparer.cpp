@@ -143,6 +143,10 @@ bool Preparer::isReady(const Texture& picture, int finest) {
   return job->state == Preparing::State::kDone;
 }
 
+bool Preparer::holdsTooMuch() const {
+  return *held_ > kMostHeldBytes;
+}
+
 std::optional<PixelLevels> Preparer::take(const Texture& picture, int finest) {
   const std::shared_ptr<Preparing> job = std::exchange(picture.preparing(), nullptr);
   // Pixels for another level are not worth waiting for: the worker finds them unwanted.
@@ -154,12 +158,41 @@ std::optional<PixelLevels> Preparer::take(const Texture& picture, int finest) {
     run(*job);
     lock.lock();
   }
+  // Rather than wait for a worker, this thread makes small pictures queued meanwhile, which the
+  // frame is likely to draw as well.
+  while (job->state != Preparing::State::kDone) {
+    lock.unlock();
+    const bool helped = runSmallQueued();
+    lock.lock();
+    if (!helped) break;
+  }
   job->done.wait(lock, [&] { return job->state == Preparing::State::kDone; });
   job->taken = true;
   if (std::exchange(job->counted, false)) *held_ -= job->bytes;
   if (!job->trouble.empty()) reportBadResource(picture.name(), job->trouble);
   if (job->dropped) return {};
   return std::move(job->levels);
+}
+
+bool Preparer::runSmallQueued() {
+  std::shared_ptr<Preparing> small;
+  {
+    const std::lock_guard lock(mutex_);
+    const auto found = std::ranges::find_if(queue_, [](const std::shared_ptr<Preparing>& job) {
+      const auto picture = job->picture.lock();
+      return picture && picture->size().width * picture->size().height < kLargeArea;
+    });
+    if (found == queue_.end()) return false;
+    small = std::move(*found);
+    queue_.erase(found);
+  }
+  {
+    const std::lock_guard lock(small->mutex);
+    if (small->state != Preparing::State::kQueued) return true;
+    small->state = Preparing::State::kRunning;
+  }
+  run(*small);
+  return true;
 }
 
 void Preparer::dropUntaken() {
@@ -170,11 +203,15 @@ void Preparer::dropUntaken() {
   std::vector<std::shared_ptr<Preparing>> done;
   std::size_t held = 0;
   for (const std::weak_ptr<Preparing>& waiting : waiting_) {
+    // A worker may just have let go of the last preparation of a picture that has gone.
     auto job = waiting.lock();
+    if (!job) continue;
     const std::lock_guard lock(job->mutex);
     if (job->state != Preparing::State::kDone) continue;
     held += job->bytes;
-    done.push_back(std::move(job));
+    // What is to show soon was taken by the look ahead after it was made.
+    if (!job->seenDoneAt) job->seenDoneAt = looksAhead_;
+    if (looksAhead_ > *job->seenDoneAt) done.push_back(std::move(job));
   }
   for (auto oldest = done.begin(); held > kMostHeldBytes && oldest != done.end(); ++oldest) {
     Preparing& job = **oldest;
@@ -195,7 +232,7 @@ void Preparer::work() {
         if (stopping_) return;
         if (queue_.empty()) {
           queued_.wait(lock);
-        } else if (*held_ > kMostHeldBytes) {
+        } else if (holdsTooMuch()) {
           // Too much made ahead waits: the main thread takes or drops it within a frame or two.
           queued_.wait_for(lock, kHeldWait);
         } else {
@@ -211,6 +248,7 @@ void Preparer::work() {
       job->state = Preparing::State::kRunning;
     }
     run(*job);
+    ++finished_;
   }
 }
 

@@ -63,7 +63,8 @@ struct Preparing {
   std::string trouble;
   // Main thread only.
   bool taken = false;
-  bool dropped = false;  // for memory, before anyone took it
+  bool dropped = false;                     // for memory, before anyone took it
+  std::optional<std::uint64_t> seenDoneAt;  // the looks ahead by then, once `dropUntaken` saw it
 };
 
 class Preparer {
@@ -82,9 +83,15 @@ class Preparer {
   // With a level it is queued for that level whatever it had.
   void prepare(const std::shared_ptr<const Texture>& picture, std::optional<int> finest = {});
   bool isReady(const Texture& picture, int finest);
-  // Drops the oldest prepared pixels that nobody has taken while they hold more than the workers
-  // may make ahead, so that they can go on. Their pictures are made when first drawn, as without
-  // preparation. Main thread only.
+  // How many preparations have finished so far, which tells whether more may be ready.
+  std::uint64_t finished() const { return finished_; }
+  // Whether the workers wait for what they made to be taken or dropped.
+  bool holdsTooMuch() const;
+  // The renderer has looked through all that is on its way to the screen and taken what was ready.
+  void lookedAhead() { ++looksAhead_; }
+  // Drops the oldest prepared pixels that a whole look ahead has left as they hold more than the
+  // workers may make ahead, so that they can go on. Called once a frame. Their pictures are made
+  // when first drawn, as without preparation. Main thread only.
   void dropUntaken();
   // What was prepared for the picture at level `finest`, waiting for it if it is under way and
   // making it here if no worker has started. Nothing if it was not prepared, or at another level.
@@ -94,6 +101,8 @@ class Preparer {
  private:
   Preparer() = default;
   void work();
+  // Makes the first small picture in the queue, if there is one.
+  bool runSmallQueued();
   static void run(Preparing& job);
 
   float plainZoom_ = 0;
@@ -104,6 +113,8 @@ class Preparer {
   std::vector<std::weak_ptr<Preparing>> waiting_;  // from the oldest; main thread only
   // By prepared pixels that nobody has taken yet.
   std::shared_ptr<std::atomic<std::size_t>> held_ = std::make_shared<std::atomic<std::size_t>>(0);
+  std::atomic<std::uint64_t> finished_ = 0;
+  std::uint64_t looksAhead_ = 0;
   std::vector<std::thread> workers_;
   bool stopping_ = false;
 };

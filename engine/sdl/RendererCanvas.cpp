@@ -8,6 +8,8 @@ namespace wardrun::sdl {
 namespace {
 
 constexpr Rect kScreen{0, 0, kWindowSize.width, kWindowSize.height};
+// Of a frame's 16.7 ms, what handing the renderer pictures ahead of their showing may take.
+constexpr auto kPreparingTime = std::chrono::microseconds(3000);
 
 SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor target,
                         SDL_BlendFactor sourceAlpha) {
@@ -111,7 +113,31 @@ void RendererCanvas::endFrame() {
   store_.endFrame();
 }
 
+void RendererCanvas::prepareAhead(Node& root) {
+  // The workers also wait for a look that tells which of what they made may be dropped.
+  const std::uint64_t finished = Preparer::shared().finished();
+  if (finished == lastFinished_ && !Preparer::shared().holdsTooMuch()) return;
+  lastFinished_ = finished;
+  preparedUntil_ = std::chrono::steady_clock::now() + kPreparingTime;
+  setPrepares(true);
+  root.visit(*this, {});
+  setPrepares(false);
+  if (hasTimeToPrepare()) {
+    Preparer::shared().lookedAhead();
+  } else {
+    --lastFinished_;  // what is left for lack of time is looked for again in the next frame
+  }
+}
+
+bool RendererCanvas::hasTimeToPrepare() const {
+  return std::chrono::steady_clock::now() < preparedUntil_;
+}
+
 void RendererCanvas::drawPicture(const Texture& picture, const Transform& toWorld, Color color) {
+  if (prepares()) {
+    if (hasTimeToPrepare()) store_.prepare(picture, zoomOf(toWorld), pageKind());
+    return;
+  }
   if (const auto stamp = stampOf(picture, toWorld, color)) {
     submit(*stamp, cornersOf(stamp->sheet->box));
   }
@@ -119,6 +145,7 @@ void RendererCanvas::drawPicture(const Texture& picture, const Transform& toWorl
 
 void RendererCanvas::drawTriangles(const Texture& picture, const Transform& toWorld, Color color,
                                    std::span<const Vec2> corners) {
+  if (prepares()) return drawPicture(picture, toWorld, color);
   const auto stamp = stampOf(picture, toWorld, color);
   for (; stamp && corners.size() >= 3; corners = corners.subspan(3)) {
     submit(*stamp, within(stamp->sheet->box, corners.first(3)));
@@ -126,18 +153,22 @@ void RendererCanvas::drawTriangles(const Texture& picture, const Transform& toWo
 }
 
 void RendererCanvas::pushClip(const Rect& worldBox) {
+  if (prepares()) return;
   steps_.emplace_back(ClipPushed{worldBox});
 }
 
 void RendererCanvas::popClip() {
+  if (prepares()) return;
   steps_.emplace_back(ClipPopped{});
 }
 
 void RendererCanvas::pushStencil(const Stencil& stencil) {
+  if (prepares()) return;
   steps_.emplace_back(stencil);
 }
 
 void RendererCanvas::popStencil() {
+  if (prepares()) return;
   steps_.emplace_back(StencilPopped{});
 }
 
@@ -179,6 +210,10 @@ void RendererCanvas::endStencil() {
          within(kScreen, stencil.inverted ? cornersOf(kScreen) : masked));
 }
 
+PageKind RendererCanvas::pageKind() const {
+  return still() ? PageKind::still : PageKind::moving;
+}
+
 // Along the axis that is squeezed less, so that a picture on its way to flat stays sharp.
 float RendererCanvas::zoomOf(const Transform& toWorld) const {
   const Transform whole = toPixels_ * toWorld;
@@ -190,8 +225,7 @@ std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& pict
                                                              Color color) {
   const Rect box{0, 0, picture.size().width, picture.size().height};
   if (color.a == 0 || !toWorld.apply(box).intersects(kScreen)) return {};
-  const Sheet* sheet =
-      store_.sheet(picture, zoomOf(toWorld), still() ? PageKind::still : PageKind::moving);
+  const Sheet* sheet = store_.sheet(picture, zoomOf(toWorld), pageKind());
   if (!sheet) return {};
   const SDL_BlendMode blend =
       sheet->needsBlending || color.a < kOpaque ? kOver : SDL_BLENDMODE_NONE;

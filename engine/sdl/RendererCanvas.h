@@ -3,10 +3,12 @@
 // drawn before them reaches go first, in a kept picture that is drawn again only when they change.
 #pragma once
 
+#include <chrono>
 #include <variant>
 #include <vector>
 
 #include "engine/Canvas.h"
+#include "engine/Node.h"
 #include "engine/sdl/TextureStore.h"
 
 namespace wardrun::sdl {
@@ -21,6 +23,10 @@ class RendererCanvas final : public Canvas {
   // All drawing goes between these.
   void beginFrame();
   void endFrame();
+  // Between them and before the drawing, once workers have made pictures ready: hands the
+  // renderer those that `root` draws or will soon, as a scene that a change of scene will uncover
+  // or what grows from nothing, for as long as the frame can spare. Hidden pieces are left.
+  void prepareAhead(Node& root);
 
   void drawPicture(const Texture& picture, const Transform& toWorld, Color color) override;
   void drawTriangles(const Texture& picture, const Transform& toWorld, Color color,
@@ -29,6 +35,7 @@ class RendererCanvas final : public Canvas {
   void popClip() override;
   void pushStencil(const Stencil& stencil) override;
   void popStencil() override;
+  bool hasTimeToPrepare() const override;
 
  private:
   // How a sheet is put on the target.
@@ -74,6 +81,7 @@ class RendererCanvas final : public Canvas {
   };
 
   float zoomOf(const Transform& toWorld) const;
+  PageKind pageKind() const;
   // Nothing if nothing would show.
   std::optional<Stamp> stampOf(const Texture& picture, const Transform& toWorld, Color color);
   // The polygon is convex and lies in the sheet's box.
@@ -108,6 +116,8 @@ class RendererCanvas final : public Canvas {
 
   SDL_Renderer& renderer_;
   TextureStore store_;
+  std::chrono::steady_clock::time_point preparedUntil_;
+  std::uint64_t lastFinished_ = 0;  // the preparations finished when this last looked
   SDL_Point outputSize_{};
   Transform toPixels_;
   std::vector<SDL_Rect> clips_;

@@ -19,14 +19,15 @@ const Sheet* TextureStore::sheet(const Texture& picture, float zoom, PageKind ki
                                  std::optional<float> alphaThreshold) {
   if (picture.empty()) return nullptr;
   Entry& entry = entries_[{&picture, alphaThreshold}];
-  const int level = levelFor(picture.size(), zoom);
+  const int level = picture.staysInRenderer() ? std::max(levelFor(picture.size(), zoom),
+                                                         levelFor(picture.size(), plainZoom_))
+                                              : levelFor(picture.size(), zoom);
   if (!entry.picture.expired() && level < entry.finestLevel && !alphaThreshold &&
       !isReadyFiner(picture, level)) {
     // Drawn finer than ever before, as a popup that overshoots is: what there is will do for the
     // few frames until a worker has made the finer pixels.
   } else if (entry.picture.expired() || level < entry.finestLevel) {
-    // What is small now is mostly on its way to scale 1, and would be decoded again and again.
-    const int finest = std::min(level, levelFor(picture.size(), plainZoom_));
+    const int finest = finestLevel(picture, zoom);
     std::optional<PixelLevels> levels;
     if (!alphaThreshold) levels = Preparer::shared().take(picture, finest);
     if (!levels) {
@@ -36,14 +37,39 @@ const Sheet* TextureStore::sheet(const Texture& picture, float zoom, PageKind ki
                                   : picture.makePixels(finest),
                    finest);
     }
-    replaced_.push_back(std::move(entry.sheets));
-    entry = {picture.weak_from_this(), finest, upload(*levels, picture.size().height, kind)};
+    keep(entry, picture, std::move(*levels), kind);
     if (!alphaThreshold && !picture.preparing()) picture.preparing() = Preparer::inRenderer();
   }
   entry.idleFrames = 0;
   if (entry.sheets.empty()) return nullptr;
   const int coarser = std::max(level - entry.finestLevel, 0);
   return &entry.sheets[std::min<std::size_t>(coarser, entry.sheets.size() - 1)];
+}
+
+void TextureStore::prepare(const Texture& picture, float zoom, PageKind kind) {
+  if (picture.empty() || !picture.preparing() || picture.preparing() == Preparer::inRenderer()) {
+    return;
+  }
+  const int finest = finestLevel(picture, zoom);
+  if (!Preparer::shared().isReady(picture, finest)) return;
+  Entry& entry = entries_[{&picture, {}}];
+  if (!entry.picture.expired()) return;
+  if (std::optional<PixelLevels> levels = Preparer::shared().take(picture, finest)) {
+    keep(entry, picture, std::move(*levels), kind);
+    picture.preparing() = Preparer::inRenderer();
+  } else {
+    entries_.erase({&picture, {}});
+  }
+}
+
+int TextureStore::finestLevel(const Texture& picture, float zoom) const {
+  // What is small now is mostly on its way to scale 1, and would be decoded again and again.
+  return std::min(levelFor(picture.size(), zoom), levelFor(picture.size(), plainZoom_));
+}
+
+void TextureStore::keep(Entry& entry, const Texture& picture, PixelLevels levels, PageKind kind) {
+  replaced_.push_back(std::move(entry.sheets));
+  entry = {picture.weak_from_this(), levels.finest, upload(levels, picture.size().height, kind)};
 }
 
 bool TextureStore::isReadyFiner(const Texture& picture, int level) {
@@ -86,11 +112,13 @@ void TextureStore::endFrame() {
   for (auto& [key, entry] : entries_) ++entry.idleFrames;
   std::erase_if(entries_, [this](const auto& keyed) {
     const Entry& entry = keyed.second;
-    if (entry.picture.expired()) return true;
-    if (entry.idleFrames <= kMostIdleFrames) return false;
+    const std::shared_ptr<const Texture> picture = entry.picture.lock();
+    if (!picture) return true;
+    if (entry.idleFrames <= kMostIdleFrames || picture->staysInRenderer()) return false;
     if (!keyed.first.second) forget(entry);
     return true;
   });
+  atlas_.releaseEmptyPages();
 }
 
 std::vector<Sheet> TextureStore::upload(const PixelLevels& levels, float height, PageKind kind) {

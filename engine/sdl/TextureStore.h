@@ -31,6 +31,9 @@ class TextureStore {
   // drawn for.
   const Sheet* sheet(const Texture& picture, float zoom, PageKind kind = PageKind::moving,
                      std::optional<float> alphaThreshold = {});
+  // Takes the picture's pixels in, as `sheet` would, if the renderer lacks them and a worker has
+  // them ready for it.
+  void prepare(const Texture& picture, float zoom, PageKind kind);
   // `zoom` is that of a picture at scale 1.
   void beginFrame(float zoom);
   void endFrame();
@@ -44,6 +47,9 @@ class TextureStore {
   };
 
   std::vector<Sheet> upload(const PixelLevels& levels, float height, PageKind kind);
+  // The finest level that the renderer keeps for a picture first drawn at `zoom`.
+  int finestLevel(const Texture& picture, float zoom) const;
+  void keep(Entry& entry, const Texture& picture, PixelLevels levels, PageKind kind);
   // Whether finer pixels than the renderer has are ready. If not, they are prepared.
   static bool isReadyFiner(const Texture& picture, int level);
   // Lets the picture be prepared again, as the renderer no longer has it.

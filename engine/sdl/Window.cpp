@@ -101,6 +101,7 @@ class SdlWindow final : public Window {
 
   void draw(Node& root) override {
     canvas_->beginFrame();
+    canvas_->prepareAhead(root);
     root.visit(*canvas_, {});
     canvas_->endFrame();
   }

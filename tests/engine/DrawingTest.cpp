@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "engine/Actions.h"
 #include "engine/Canvas.h"
@@ -11,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/Texture.h"
 #include "engine/Window.h"
 #include "tests/support/LogCapture.h"
@@ -484,6 +486,73 @@ TEST_F(Drawing, PicturesThatGoWhileTheyArePreparedAreDroppedSafely) {
   scene().add(sprite(names.back()).at(300, 300));
   draw();
   EXPECT_EQ(at(300, 300).g + at(301, 300).g + at(302, 300).g > 0, true);
+}
+
+// As a scene behind a change of scene, or a popup's content before it grows: the workers' pixels go
+// to the renderer meanwhile, so that the picture files are not read again when they show.
+TEST_F(Drawing, WhatIsOnItsWayIsInTheRendererBeforeItShows) {
+  constexpr std::array kColors{kRed, kGreen, kBlue, kWhite, Color{255, 255, 0}, Color{0, 255, 255}};
+  // More than the workers may hold for long, so that a drawing must take them.
+  std::vector<std::string> names;
+  for (const Color color : kColors) names.push_back(square(color, 400));
+  Node* upcoming = scene().add(make<Scene>().hidden());
+  Node* growing = scene().add(layer().scaled(0));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Node* parent = i % 2 ? growing : upcoming;
+    parent->add(sprite(names[i]).at(100 + 180 * static_cast<float>(i), 300).scaled(0.4F));
+  }
+  using namespace std::chrono_literals;
+  const auto until = std::chrono::steady_clock::now() + 1500ms;
+  while (std::chrono::steady_clock::now() < until) {
+    draw();
+    std::this_thread::sleep_for(20ms);
+  }
+  for (const std::string& name : names) std::filesystem::remove(name);
+  upcoming->setVisible(true);
+  growing->setScale(1);
+  const LogCapture log;
+  draw();
+
+  EXPECT_THAT(takeBadResources(), testing::IsEmpty());
+  for (std::size_t i = 0; i < kColors.size(); ++i) {
+    EXPECT_EQ(at(100 + 180 * static_cast<int>(i), 300), kColors[i]) << "picture " << i;
+  }
+}
+
+// As the round fade's picture is, drawn far larger than the window at times.
+TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
+  const auto counting = [](std::vector<int>& made) {
+    return std::make_shared<Texture>(Size{400, 400}, [&made](int halvings) {
+      made.push_back(halvings);
+      const int side = 800 >> halvings;
+      return Image(side, side, kRed);
+    });
+  };
+  std::vector<int> keptMade;
+  std::vector<int> otherMade;
+  const auto kept = counting(keptMade);
+  const auto other = counting(otherMade);
+  kept->keepInRenderer();
+  float scale = 1;
+  bool shown = true;
+  scene().add(make<Painter>([&](Canvas& canvas) {
+    if (!shown) return;
+    for (const auto& picture : {kept, other}) {
+      canvas.drawPicture(*picture, {.a = scale, .d = scale, .tx = 100, .ty = 100}, kWhite);
+    }
+  }));
+  draw();
+  scale = 17;
+  draw();
+  shown = false;
+  // Longer than the renderer keeps a picture that is not drawn.
+  for (int frame = 0; frame < 1300; ++frame) window_->draw(scene());
+  shown = true;
+  draw();
+
+  EXPECT_THAT(keptMade, ElementsAre(1));
+  EXPECT_THAT(otherMade, ElementsAre(1, 0, 0));
+  EXPECT_EQ(at(300, 300), kRed);
 }
 
 TEST_F(Drawing, SavesTheFrame) {
