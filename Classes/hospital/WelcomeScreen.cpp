@@ -5,6 +5,7 @@
 #include "engine/Label.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Texture.h"
 #include "frame/CustomActions.h"
 #include "frame/HospitalData.h"
 #include "frame/Navigation.h"
@@ -18,6 +19,7 @@
 namespace wardrun {
 namespace {
 
+constexpr char kBackdrop[] = "WL_PopupBG.png";
 constexpr double kCloseWait = 0.4;
 constexpr double kPlayWait = 1.2;
 constexpr std::string_view kEnergyPicture = "TopPanelBTNSymbol3.png";
@@ -51,7 +53,9 @@ WelcomeScreen::WelcomeScreen() : Screen("wardrun : WelcomeScreen", Touches::kSha
   setupLevel();
 
   popupRoot_ = add(layer().scaled(0).z(1));
-  popupRoot_->add(sprite("WL_PopupBG.png").at(kWindowCentre).scaled(1.1, 1).z(1));
+  // Each level opens with it, at once.
+  keepInRenderer(kBackdrop);
+  popupRoot_->add(sprite(kBackdrop).at(kWindowCentre).scaled(1.1, 1).z(1));
   closeButton_ = popupRoot_->add(sprite("WL_Popup_Close.png").at(994, 533).z(2));
   addLevelPanel();
   PrepareGoal();
