@@ -1,16 +1,10 @@
 #include "frame/Popup.h"
 
 #include "engine/Texture.h"
-
 #include "frame/CustomActions.h"
 #include "frame/Sounds.h"
 
 namespace wardrun {
-namespace {
-
-constexpr char kShade[] = "Complete_PopupBg.png";
-
-}  // namespace
 
 Popup::Popup(const std::string& analyticsName, Touches touches, std::string_view shade)
     : Screen(analyticsName, touches),
@@ -18,7 +12,7 @@ Popup::Popup(const std::string& analyticsName, Touches touches, std::string_view
       content_(add(layer().scaled(0))) {
   setLockNode(backdrop_);
   // Most popups and every mini-game open over it, at once.
-  keepInRenderer(kShade);
+  keepInRenderer(kShadePicture);
 }
 
 Sprite* Popup::addCloseButton(Vec2 position) {

@@ -32,7 +32,7 @@ class Popup : public Screen {
   enum class CloseSound { kWhileShrinking, kWhenGone };
 
   explicit Popup(const std::string& analyticsName, Touches touches = Touches::kSwallowed,
-                 std::string_view shade = "Complete_PopupBg.png");
+                 std::string_view shade = kShadePicture);
 
   Sprite* addCloseButton(Vec2 position);
 

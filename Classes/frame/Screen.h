@@ -8,6 +8,9 @@
 
 namespace wardrun {
 
+// What popups, prompts and mini-games lay over the screen beneath.
+inline constexpr char kShadePicture[] = "Complete_PopupBg.png";
+
 class Screen : public Layer {
  public:
   void EnableTouch() { listener()->touchEnabled = true; }

@@ -10,7 +10,7 @@
 namespace wardrun {
 
 ExitPrompt::ExitPrompt(Callback onYes) : onYes_(std::move(onYes)) {
-  shade_ = add(sprite("Complete_PopupBg.png").at(kWindowCentre).opacity(0));
+  shade_ = add(sprite(kShadePicture).at(kWindowCentre).opacity(0));
   root_ = add(layer().scaled(0));
   Sprite* box = root_->add(sprite("YNPPOpupBG.png").at(kWindowCentre + Vec2{0, 100}).scaled(1.5));
   // Small enough to stay clear of the buttons, which lie over the board's lower edge.

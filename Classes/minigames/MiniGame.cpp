@@ -1,12 +1,11 @@
 #include "minigames/MiniGame.h"
 
-#include "engine/Texture.h"
-
 #include <algorithm>
 
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
+#include "engine/Texture.h"
 #include "minigames/MiniGameHost.h"
 
 namespace wardrun {
@@ -20,8 +19,6 @@ int firstWhere(const Sprites& sprites, auto isWanted) {
   return found == sprites.end() ? kNoHit : static_cast<int>(found - sprites.begin());
 }
 
-constexpr char kShade[] = "Complete_PopupBg.png";
-
 }  // namespace
 
 MiniGame::MiniGame(const MiniGameCard& card, std::string_view backdrop, Vec2 barPosition)
@@ -29,8 +26,8 @@ MiniGame::MiniGame(const MiniGameCard& card, std::string_view backdrop, Vec2 bar
       card_(card),
       popupRoot_(add(layer().scaled(0))) {
   // Every mini-game and most popups open over it, at once.
-  keepInRenderer(kShade);
-  popupRoot_->add(sprite(kShade).at(kWindowCentre));
+  keepInRenderer(kShadePicture);
+  popupRoot_->add(sprite(kShadePicture).at(kWindowCentre));
   backdrop_ = popupRoot_->add(sprite(backdrop).at(kWindowCentre));
   timeBar_ = popupRoot_->add(make<TimeBar>().at(barPosition));
 }

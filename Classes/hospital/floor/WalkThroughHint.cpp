@@ -19,7 +19,7 @@ constexpr LabelStyle kTextStyle{
 
 WalkThroughHint::WalkThroughHint() : Screen("wardrun : WalkThroughHint", Touches::kSwallowed) {
   ClippingNode* clipper = add(clippingNode({.alphaThreshold = 0.2, .inverted = true}));
-  clipper->add(sprite("Complete_PopupBg.png").at(kWindowCentre));
+  clipper->add(sprite(kShadePicture).at(kWindowCentre));
   holeStencil_ = add(sprite("Hint_CircleForClipping.png").opacity(0).z(-1));
   clipper->setStencil(holeStencil_);
   holeRing_ = add(sprite("Hint_CircleBoundary.png").z(10));
