@@ -71,7 +71,6 @@ void Atlas::releaseEmptyPages() {
   bool kept[2] = {false, false};
   std::erase_if(pages_, [&kept](Page& page) {
     if (!page.isEmpty()) return false;
-    page.shelves.clear();
     return std::exchange(kept[static_cast<int>(page.kind)], true);
   });
 }
@@ -79,7 +78,6 @@ void Atlas::releaseEmptyPages() {
 std::shared_ptr<Patch> Atlas::reserve(SDL_Point size, PageKind kind) {
   for (Page& page : pages_) {
     if (page.kind != kind) continue;
-    if (page.isEmpty()) page.shelves.clear();
     if (auto patch = reserveOn(page, size)) return patch;
   }
   const auto fresh = makePatch(renderer_, pageSize(kind), SDL_TEXTUREACCESS_STATIC);

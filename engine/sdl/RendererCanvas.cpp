@@ -116,17 +116,15 @@ void RendererCanvas::endFrame() {
 void RendererCanvas::prepareAhead(Node& root) {
   // The workers also wait for a look that tells which of what they made may be dropped.
   const std::uint64_t finished = Preparer::shared().finished();
-  if (finished == lastFinished_ && !Preparer::shared().holdsTooMuch()) return;
+  if (finished == lastFinished_ && !lookAgain_ && !Preparer::shared().holdsTooMuch()) return;
   lastFinished_ = finished;
   preparedUntil_ = std::chrono::steady_clock::now() + kPreparingTime;
   setPrepares(true);
   root.visit(*this, {});
   setPrepares(false);
-  if (hasTimeToPrepare()) {
-    Preparer::shared().lookedAhead();
-  } else {
-    --lastFinished_;  // what is left for lack of time is looked for again in the next frame
-  }
+  // What is left for lack of time is looked for again in the next frame.
+  lookAgain_ = !hasTimeToPrepare();
+  if (!lookAgain_) Preparer::shared().lookedAhead();
 }
 
 bool RendererCanvas::hasTimeToPrepare() const {

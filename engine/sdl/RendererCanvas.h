@@ -118,6 +118,7 @@ class RendererCanvas final : public Canvas {
   TextureStore store_;
   std::chrono::steady_clock::time_point preparedUntil_;
   std::uint64_t lastFinished_ = 0;  // the preparations finished when this last looked
+  bool lookAgain_ = false;          // the last look ran out of time
   SDL_Point outputSize_{};
   Transform toPixels_;
   std::vector<SDL_Rect> clips_;

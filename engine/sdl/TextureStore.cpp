@@ -52,13 +52,11 @@ void TextureStore::prepare(const Texture& picture, float zoom, PageKind kind) {
   }
   const int finest = finestLevel(picture, zoom);
   if (!Preparer::shared().isReady(picture, finest)) return;
-  Entry& entry = entries_[{&picture, {}}];
-  if (!entry.picture.expired()) return;
+  const auto found = entries_.find({&picture, {}});
+  if (found != entries_.end() && !found->second.picture.expired()) return;
   if (std::optional<PixelLevels> levels = Preparer::shared().take(picture, finest)) {
-    keep(entry, picture, std::move(*levels), kind);
+    keep(entries_[{&picture, {}}], picture, std::move(*levels), kind);
     picture.preparing() = Preparer::inRenderer();
-  } else {
-    entries_.erase({&picture, {}});
   }
 }
 
