@@ -8,6 +8,7 @@
 
 namespace wardrun {
 
+class Node;
 class Texture;
 
 // A shape to clip by: wherever the picture's alpha is above the threshold, or everywhere else.
@@ -41,6 +42,11 @@ class Canvas {
   // make are left for when they are drawn, or for while `hasTimeToPrepare` holds.
   bool prepares() const { return prepares_; }
   virtual bool hasTimeToPrepare() const { return false; }
+  // Whether all that `whole` draws can be drawn now without waiting for its pictures. Node::visit
+  // asks it of content that appears whole.
+  virtual bool isReadyToAppear(Node& /*whole*/, const Transform& /*parentToScreen*/) {
+    return true;
+  }
 
   // What is drawn while this is above 0 comes after everything else, lowest first and unclipped.
   // Node::visit sets it before each node draws.

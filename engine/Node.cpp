@@ -73,6 +73,7 @@ void Node::forEachInDrawOrder(const std::function<void(Node&)>& visitor,
 
 void Node::visit(Canvas& canvas, const Transform& parentToScreen) {
   if (!shows() && !(canvas.prepares() && isOnItsWay())) return;
+  if (waitsToAppear(canvas, parentToScreen)) return;
   const Transform transform = parentToScreen * toParent();
   auto child = children_.begin();
   for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(canvas, transform);
@@ -80,6 +81,18 @@ void Node::visit(Canvas& canvas, const Transform& parentToScreen) {
   canvas.setStill(still_);
   draw(canvas, transform);
   for (; child != children_.end(); ++child) (*child)->visit(canvas, transform);
+}
+
+bool Node::waitsToAppear(Canvas& canvas, const Transform& parentToScreen) {
+  // A fifth of a second: past that it is better shown late than not at all.
+  constexpr int kMostFramesToWait = 12;
+  if (!appearsWhole_ || canvas.prepares()) return false;
+  if (framesWaited_ < kMostFramesToWait && !canvas.isReadyToAppear(*this, parentToScreen)) {
+    ++framesWaited_;
+    return true;
+  }
+  appearsWhole_ = false;
+  return false;
 }
 
 bool Node::isOnItsWay() const {

@@ -112,6 +112,9 @@ class Node {
   // Whether it will likely show soon, if it does not now: as what grows from nothing, or a scene
   // that a change of scene uncovers. Hidden pieces may stay hidden.
   bool isOnItsWay() const;
+  // For content that shows all at once, as a popup: while its pictures are still being made, a
+  // canvas that draws a frame every tick leaves it out of a few frames instead of holding them up.
+  void appearWhole() { appearsWhole_ = true; }
   // Whether it and every node above it show.
   bool showsOnScreen() const { return shows() && (!parent_ || parent_->showsOnScreen()); }
   int opacity() const { return color_.a; }
@@ -174,6 +177,8 @@ class Node {
   std::unique_ptr<Node> extract(const Node& child);
   void enterStage();
   void leaveForGood();
+  // Whether it is left out of this frame, as it appears whole and its pictures are not ready yet.
+  bool waitsToAppear(Canvas& canvas, const Transform& parentToScreen);
   std::weak_ptr<void> lifeToken();
 
   Node* parent_ = nullptr;
@@ -189,6 +194,8 @@ class Node {
   Color color_;
   bool placedByCorner_ = false;
   bool still_ = false;
+  bool appearsWhole_ = false;  // until it has appeared
+  int framesWaited_ = 0;       // to appear
   bool visible_ = true;
   bool paused_ = false;
   bool onStage_ = false;

@@ -19,6 +19,9 @@ struct WindowOptions {
   std::string icon;
   // Draws in memory only and needs no display: for screenshots and tests.
   bool offscreen = false;
+  // A frame follows every tick, as in play. Then content that appears whole may be left out of a
+  // few frames while its pictures are made, rather than hold one up.
+  bool drawsEveryTick = false;
 };
 
 struct WindowEvent {

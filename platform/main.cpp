@@ -24,7 +24,8 @@ int play(const std::string& saveFolder) {
   // Opening the window takes longer than decoding the splash, so the two go on together.
   decodeAhead(SplashScreen::kPicture);
   // The window comes first: it is how the store tells the player of trouble.
-  const auto window = Window::open({.title = "Ward Run", .icon = "Icon.png"});
+  const auto window =
+      Window::open({.title = "Ward Run", .icon = "Icon.png", .drawsEveryTick = true});
   if (!window) return EXIT_FAILURE;
   const auto progress =
       Store::open(saveFolder, [&](const std::string& text) { window->showMessage(text); });

@@ -11,6 +11,7 @@ Popup::Popup(const std::string& analyticsName, Touches touches, std::string_view
       backdrop_(add(sprite(shade).at(kWindowCentre).opacity(0))),
       content_(add(layer().scaled(0))) {
   setLockNode(backdrop_);
+  appearWhole();
   // Most popups and every mini-game open over it, at once.
   keepInRenderer(kShadePicture);
 }

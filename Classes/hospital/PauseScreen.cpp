@@ -48,6 +48,7 @@ void exitLevel() {
 }  // namespace
 
 PauseScreen::PauseScreen() : Screen("Fennimart : PauseScreen", Touches::kSwallowed) {
+  appearWhole();
   add(sprite("Complete_PopupBg2.png").at(kWindowCentre));
   add(slidingIn(sprite("Pause_Panel.png").at(570, 237).anchored(0.5, 1), 0.3, {0, -600}));
 

@@ -51,6 +51,7 @@ ActionPtr driftAway(double wait, float scale, double seconds, Vec2 offset) {
 WelcomeScreen::WelcomeScreen() : Screen("wardrun : WelcomeScreen", Touches::kShared) {
   logDebug("powerup use : {}", static_cast<int>(getPowerUpGoingToUse()));
   setupLevel();
+  appearWhole();
 
   popupRoot_ = add(layer().scaled(0).z(1));
   // Each level opens with it, at once.

@@ -60,6 +60,7 @@ void bump(Node* node) {
 }  // namespace
 
 PowerUp::PowerUp() : Screen("wardrun : PowerUp", Touches::kShared) {
+  appearWhole();
   setPowerUpGoingToUse(kNoPowerUp);
   createPlayArea();
   PreparePopup();

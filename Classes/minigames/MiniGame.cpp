@@ -25,6 +25,7 @@ MiniGame::MiniGame(const MiniGameCard& card, std::string_view backdrop, Vec2 bar
     : Screen("wardrun : " + std::string(card.className), Touches::kSwallowed),
       card_(card),
       popupRoot_(add(layer().scaled(0))) {
+  appearWhole();
   // Every mini-game and most popups open over it, at once.
   keepInRenderer(kShadePicture);
   popupRoot_->add(sprite(kShadePicture).at(kWindowCentre));

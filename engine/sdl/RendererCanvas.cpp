@@ -128,12 +128,26 @@ void RendererCanvas::prepareAhead(Node& root) {
 }
 
 bool RendererCanvas::hasTimeToPrepare() const {
-  return std::chrono::steady_clock::now() < preparedUntil_;
+  // Content that is to appear needs what it draws in any case.
+  return checksReady_ || std::chrono::steady_clock::now() < preparedUntil_;
+}
+
+bool RendererCanvas::isReadyToAppear(Node& whole, const Transform& parentToScreen) {
+  if (!drawsEveryTick_ || !preparesAhead()) return true;
+  missing_ = 0;
+  checksReady_ = true;
+  setPrepares(true);
+  whole.visit(*this, parentToScreen);
+  setPrepares(false);
+  checksReady_ = false;
+  return missing_ == 0;
 }
 
 void RendererCanvas::drawPicture(const Texture& picture, const Transform& toWorld, Color color) {
   if (prepares()) {
-    if (hasTimeToPrepare()) store_.prepare(picture, zoomOf(toWorld), pageKind());
+    const float zoom = zoomOf(toWorld);
+    if (hasTimeToPrepare()) store_.prepare(picture, zoom, pageKind());
+    if (checksReady_ && !store_.isReadyToDraw(picture, zoom)) ++missing_;
     return;
   }
   if (const auto stamp = stampOf(picture, toWorld, color)) {

@@ -36,6 +36,10 @@ class RendererCanvas final : public Canvas {
   void pushStencil(const Stencil& stencil) override;
   void popStencil() override;
   bool hasTimeToPrepare() const override;
+  // Hands the renderer what of `whole` is ready, and tells whether anything else is missing. Only
+  // when a frame is drawn every tick, so that a later one comes soon; otherwise all is ready.
+  bool isReadyToAppear(Node& whole, const Transform& parentToScreen) override;
+  void setDrawsEveryTick(bool everyTick) { drawsEveryTick_ = everyTick; }
 
  private:
   // How a sheet is put on the target.
@@ -119,6 +123,9 @@ class RendererCanvas final : public Canvas {
   std::chrono::steady_clock::time_point preparedUntil_;
   std::uint64_t lastFinished_ = 0;  // the preparations finished when this last looked
   bool lookAgain_ = false;          // the last look ran out of time
+  bool drawsEveryTick_ = false;
+  bool checksReady_ = false;  // while it looks whether content can appear
+  int missing_ = 0;           // pictures that content lacks to appear
   SDL_Point outputSize_{};
   Transform toPixels_;
   std::vector<SDL_Rect> clips_;

@@ -60,6 +60,20 @@ void TextureStore::prepare(const Texture& picture, float zoom, PageKind kind) {
   }
 }
 
+bool TextureStore::isReadyToDraw(const Texture& picture, float zoom) {
+  // What only this thread can make is made when drawn in any case.
+  if (picture.empty() || !picture.pixelMakerForAnyThread()) return true;
+  const auto found = entries_.find({&picture, {}});
+  if (found != entries_.end() && !found->second.picture.expired()) return true;
+  const std::shared_ptr<Preparing>& job = picture.preparing();
+  if (job == Preparer::inRenderer()) return true;
+  const int finest = finestLevel(picture, zoom);
+  if (!job || job->dropped || job->finest != finest) {
+    Preparer::shared().prepare(picture.shared_from_this(), finest);
+  }
+  return false;
+}
+
 int TextureStore::finestLevel(const Texture& picture, float zoom) const {
   // What is small now is mostly on its way to scale 1, and would be decoded again and again.
   return std::min(levelFor(picture.size(), zoom), levelFor(picture.size(), plainZoom_));

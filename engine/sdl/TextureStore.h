@@ -34,6 +34,9 @@ class TextureStore {
   // Takes the picture's pixels in, as `sheet` would, if the renderer lacks them and a worker has
   // them ready for it.
   void prepare(const Texture& picture, float zoom, PageKind kind);
+  // Whether drawing the picture at `zoom` would not wait for its pixels. If it would, and no worker
+  // is making them for that level, one is asked to.
+  bool isReadyToDraw(const Texture& picture, float zoom);
   // `zoom` is that of a picture at scale 1.
   void beginFrame(float zoom);
   void endFrame();

@@ -94,6 +94,7 @@ class SdlWindow final : public Window {
     if (!renderer_) return std::string("OpenGL is not available: ") + SDL_GetError();
     sdl::keepDriversLoadedForLeakCheck();
     canvas_.emplace(*renderer_);
+    canvas_->setDrawsEveryTick(options_.drawsEveryTick);
     // Otherwise an input method may keep keys to itself.
     SDL_StopTextInput();
     return {};

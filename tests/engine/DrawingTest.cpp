@@ -519,6 +519,50 @@ TEST_F(Drawing, WhatIsOnItsWayIsInTheRendererBeforeItShows) {
   }
 }
 
+// As a popup built in the tick that shows it: the frames go on without it for a few frames, rather
+// than wait for its pictures, but no longer than a fifth of a second.
+TEST_F(Drawing, ContentThatAppearsWholeWaitsAFewFramesForItsPictures) {
+  using namespace std::chrono_literals;
+  window_.reset();
+  window_ = Window::open({.offscreen = true, .drawsEveryTick = true});
+  const auto appearing = [&](std::chrono::milliseconds making) {
+    const auto red = [](int halvings) {
+      const int side = 400 >> halvings;
+      return Image(side, side, kRed);
+    };
+    const auto ready = std::chrono::steady_clock::now() + making;
+    const auto picture = std::make_shared<Texture>(Size{200, 200}, red, [red, ready](int halvings) {
+      std::this_thread::sleep_until(ready);
+      return DecodedPng{red(halvings)};
+    });
+    scene().removeAllChildren();
+    scene().add(sprite(square(kGreen)).at(100, 100));
+    Node* popup = scene().add(make<Painter>([picture](Canvas& canvas) {
+      canvas.drawPicture(*picture, {.tx = 300, .ty = 300}, kWhite);
+    }));
+    popup->appearWhole();
+  };
+
+  appearing(1000ms);
+  for (int frame = 0; frame < 3; ++frame) {
+    draw();
+    EXPECT_EQ(at(100, 100), kGreen) << "frame " << frame;
+    EXPECT_EQ(at(400, 400), kBlack) << "frame " << frame;
+  }
+  EXPECT_TRUE(eventually([&] {
+    draw();
+    return at(400, 400) == kRed;
+  }));
+
+  // Later than the frames wait for: the thirteenth waits for it instead.
+  appearing(2000ms);
+  int frames = 0;
+  do {
+    draw();
+  } while (++frames < 20 && at(400, 400) != kRed);
+  EXPECT_EQ(frames, 13);
+}
+
 // As the round fade's picture is, drawn far larger than the window at times.
 TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
   const auto counting = [](std::vector<int>& made) {

@@ -18,6 +18,7 @@ constexpr LabelStyle kTextStyle{
 }  // namespace
 
 WalkThroughHint::WalkThroughHint() : Screen("wardrun : WalkThroughHint", Touches::kSwallowed) {
+  appearWhole();
   ClippingNode* clipper = add(clippingNode({.alphaThreshold = 0.2, .inverted = true}));
   clipper->add(sprite(kShadePicture).at(kWindowCentre));
   holeStencil_ = add(sprite("Hint_CircleForClipping.png").opacity(0).z(-1));

@@ -28,6 +28,7 @@ UpgradePopup::UpgradePopup()
       nextArrow_(add(arrow("LevelNext.png", kPageWidth - 5, 1))),
       previousArrow_(add(arrow("LevelPrev.png", 5, 0))),
       container_(add(layer().at(2000, 0))) {
+  appearWhole();
   createPlayArea();
   scheduleOnce("EntryEffect", 0.1, [this] { EntryEffect(); });
 }

@@ -40,7 +40,9 @@ double secondsOf(clockid_t clock, const Callback& work) {
 WatchedGame::WatchedGame(const std::string& saveFolder, FrameWatcher frameWatcher)
     : driver_(required(Store::open(saveFolder, refuse), "a save"), kSeed,
               *parseLocalTime(Driver::kDefaultTime), required(openAudioDevice(), "sound")),
-      window_(required(Window::open({.offscreen = true}), "a renderer")),
+      // Only the frame measure draws as the game does, a frame every tick.
+      window_(required(Window::open({.offscreen = true, .drawsEveryTick = bool(frameWatcher)}),
+                       "a renderer")),
       frameWatcher_(std::move(frameWatcher)) {
   driver_.setSupervisor([this](const Callback& work) { supervise(work); });
   driver_.wait(kTitleSeconds);
