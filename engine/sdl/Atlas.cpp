@@ -51,14 +51,15 @@ bool Atlas::sharesPage(const SDL_Rect& part) {
   return part.w <= kLargestShared.x && part.h <= kLargestShared.y;
 }
 
-std::shared_ptr<Patch> Atlas::add(const PixelLevel& level, PageKind kind) {
+std::shared_ptr<Patch> Atlas::add(const PixelLevel& level, PageKind kind,
+                                  const std::function<bool()>& makeRoom) {
   const SDL_Rect& ink = level.ink;
   if (!level.shared) {
     auto patch = makePatch(renderer_, {ink.w, ink.h}, SDL_TEXTUREACCESS_STATIC);
     if (patch) write(*patch, patch->area, level.pixels, {ink.x, ink.y});
     return patch;
   }
-  auto patch = reserve({ink.w, ink.h}, kind);
+  auto patch = reserve({ink.w, ink.h}, kind, makeRoom);
   if (patch) {
     const Image& framed = level.pixels;
     write(*patch, {patch->area.x - kGutter, patch->area.y - kGutter, framed.width, framed.height},
@@ -75,13 +76,22 @@ void Atlas::releaseEmptyPages() {
   });
 }
 
-std::shared_ptr<Patch> Atlas::reserve(SDL_Point size, PageKind kind) {
+std::shared_ptr<Patch> Atlas::reserve(SDL_Point size, PageKind kind,
+                                      const std::function<bool()>& makeRoom) {
+  if (auto patch = reserveOnAPage(size, kind)) return patch;
+  if (makeRoom && makeRoom()) {
+    if (auto patch = reserveOnAPage(size, kind)) return patch;
+  }
+  const auto fresh = makePatch(renderer_, pageSize(kind), SDL_TEXTUREACCESS_STATIC);
+  return fresh ? reserveOn(pages_.emplace_back(Page{fresh->texture, kind}), size) : nullptr;
+}
+
+std::shared_ptr<Patch> Atlas::reserveOnAPage(SDL_Point size, PageKind kind) {
   for (Page& page : pages_) {
     if (page.kind != kind) continue;
     if (auto patch = reserveOn(page, size)) return patch;
   }
-  const auto fresh = makePatch(renderer_, pageSize(kind), SDL_TEXTUREACCESS_STATIC);
-  return fresh ? reserveOn(pages_.emplace_back(Page{fresh->texture, kind}), size) : nullptr;
+  return nullptr;
 }
 
 std::shared_ptr<Patch> Atlas::reserveOn(Page& page, SDL_Point size) {

@@ -2,6 +2,7 @@
 // texture ends a batch and costs more than drawing a small picture does.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,8 +33,10 @@ class Atlas {
   static bool sharesPage(const SDL_Rect& part);
   // The part with the gutter that it needs on a shared page.
   static Image framed(const Image& image, const SDL_Rect& part);
-  // Uploads the ink of a level. Null if the renderer refuses.
-  std::shared_ptr<Patch> add(const PixelLevel& level, PageKind kind);
+  // Uploads the ink of a level. Before a page is made for it, `makeRoom` may let go of patches, and
+  // tells whether it did. Null if the renderer refuses.
+  std::shared_ptr<Patch> add(const PixelLevel& level, PageKind kind,
+                             const std::function<bool()>& makeRoom = {});
   // Lets go of the pages that nothing is on, but one of each kind: making a page takes the
   // renderer longer than a frame may.
   void releaseEmptyPages();
@@ -53,7 +56,9 @@ class Atlas {
     std::vector<Shelf> shelves;  // from the top
   };
 
-  std::shared_ptr<Patch> reserve(SDL_Point size, PageKind kind);
+  std::shared_ptr<Patch> reserve(SDL_Point size, PageKind kind,
+                                 const std::function<bool()>& makeRoom);
+  std::shared_ptr<Patch> reserveOnAPage(SDL_Point size, PageKind kind);
   static std::shared_ptr<Patch> reserveOn(Page& page, SDL_Point size);
   static void freeEmptyShelves(Page& page);
   static std::shared_ptr<Patch> reserveOn(const Page& page, Shelf& shelf, SDL_Point size);

@@ -7,6 +7,9 @@ namespace wardrun::sdl {
 namespace {
 
 constexpr int kMostIdleFrames = 20 * 60;
+// Making a page takes the renderer longer than a frame may; a picture unseen for this long is
+// likely to stay unseen for a while.
+constexpr int kIdleFramesBeforeANewPage = 2 * 60;
 
 Image masked(Image image, float alphaThreshold) {
   for (Color& pixel : image.pixels) pixel = pixel.a > alphaThreshold * kOpaque ? kWhite : kClear;
@@ -122,15 +125,27 @@ void TextureStore::endFrame() {
   replaced_.clear();
   Preparer::shared().dropUntaken();
   for (auto& [key, entry] : entries_) ++entry.idleFrames;
-  std::erase_if(entries_, [this](const auto& keyed) {
-    const Entry& entry = keyed.second;
-    const std::shared_ptr<const Texture> picture = entry.picture.lock();
-    if (!picture) return true;
-    if (entry.idleFrames <= kMostIdleFrames || picture->staysInRenderer()) return false;
-    if (!keyed.first.second) forget(entry);
-    return true;
-  });
+  std::erase_if(entries_,
+                [](const auto& keyed) { return goesWhenIdleFor(keyed, kMostIdleFrames); });
   atlas_.releaseEmptyPages();
+}
+
+bool TextureStore::goesWhenIdleFor(const std::pair<const Key, Entry>& keyed, int frames) {
+  const Entry& entry = keyed.second;
+  const std::shared_ptr<const Texture> picture = entry.picture.lock();
+  if (!picture) return true;
+  if (entry.idleFrames <= frames || picture->staysInRenderer()) return false;
+  if (!keyed.first.second) forget(entry);
+  return true;
+}
+
+bool TextureStore::dropIdleShared() {
+  // An entry without sheets is being uploaded, and one of a picture of its own has no page.
+  return std::erase_if(entries_, [](const auto& keyed) {
+           const std::vector<Sheet>& sheets = keyed.second.sheets;
+           return !sheets.empty() && Atlas::sharesPage(sheets.front().patch->area) &&
+                  goesWhenIdleFor(keyed, kIdleFramesBeforeANewPage);
+         }) > 0;
 }
 
 std::vector<Sheet> TextureStore::upload(const PixelLevels& levels, float height, PageKind kind) {
@@ -138,7 +153,7 @@ std::vector<Sheet> TextureStore::upload(const PixelLevels& levels, float height,
   int level = levels.finest;
   for (const PixelLevel& pixels : levels.levels) {
     const float pixel = static_cast<float>(1 << level++) / kPixelsPerUnit;
-    std::shared_ptr<Patch> patch = atlas_.add(pixels, kind);
+    std::shared_ptr<Patch> patch = atlas_.add(pixels, kind, [this] { return dropIdleShared(); });
     if (!patch) break;
     const SDL_Rect& ink = pixels.ink;
     const Transform toPicture{.a = pixel, .d = -pixel, .ty = height};

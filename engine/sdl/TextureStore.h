@@ -42,6 +42,8 @@ class TextureStore {
   void endFrame();
 
  private:
+  using Key =
+      std::pair<const Texture*, std::optional<float>>;  // the picture, and a mask's threshold
   struct Entry {
     std::weak_ptr<const Texture> picture;
     int finestLevel = 0;
@@ -57,12 +59,17 @@ class TextureStore {
   static bool isReadyFiner(const Texture& picture, int level);
   // Lets the picture be prepared again, as the renderer no longer has it.
   static void forget(const Entry& entry);
+  // Whether the entry goes, after it has not been drawn for so many frames.
+  static bool goesWhenIdleFor(const std::pair<const Key, Entry>& keyed, int frames);
+  // Lets go of the pictures on shared pages that have not been drawn for some seconds, as a closed
+  // popup's are, rather than make a page for more. Tells whether any went.
+  bool dropIdleShared();
 
   Atlas atlas_;
   float plainZoom_ = 1;
   // Sheets that finer ones have replaced, which this frame may still draw.
   std::vector<std::vector<Sheet>> replaced_;
-  std::map<std::pair<const Texture*, std::optional<float>>, Entry> entries_;
+  std::map<Key, Entry> entries_;
 };
 
 }  // namespace wardrun::sdl

@@ -599,6 +599,48 @@ TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
   EXPECT_EQ(at(300, 300), kRed);
 }
 
+// As the pictures of a popup closed a while ago: making a page would take longer than a frame.
+TEST_F(Drawing, PicturesUnseenForSecondsMakeRoomBeforeANewPageIsMade) {
+  const auto unseenFor = [&](int frames) {
+    // With pages of its own.
+    window_.reset();
+    window_ = Window::open({.offscreen = true});
+    int made = 0;
+    const auto small = std::make_shared<Texture>(Size{100, 100}, [&made](int halvings) {
+      ++made;
+      return Image(200 >> halvings, 200 >> halvings, kRed);
+    });
+    // Each of these takes most of a shelf of a shared page.
+    std::vector<std::shared_ptr<Texture>> large;
+    for (int i = 0; i < 30; ++i) {
+      large.push_back(std::make_shared<Texture>(Size{500, 300}, [](int halvings) {
+        return Image(1000 >> halvings, 600 >> halvings, kGreen);
+      }));
+    }
+    bool smallShows = true;
+    bool largeShow = false;
+    scene().add(make<Painter>([&](Canvas& canvas) {
+      if (smallShows) canvas.drawPicture(*small, {.tx = 100, .ty = 100}, kWhite);
+      if (!largeShow) return;
+      for (const auto& picture : large) {
+        canvas.drawPicture(*picture, {.a = 0.1F, .d = 0.1F, .tx = 500, .ty = 300}, kWhite);
+      }
+    }));
+    draw();
+    smallShows = false;
+    for (int frame = 0; frame < frames; ++frame) window_->draw(scene());
+    largeShow = true;
+    draw();
+    smallShows = true;
+    draw();
+    EXPECT_EQ(at(150, 150), kRed);
+    scene().removeAllChildren();
+    return made;
+  };
+  EXPECT_EQ(unseenFor(60), 1) << "seen a second ago";
+  EXPECT_EQ(unseenFor(150), 2) << "unseen for over two seconds";
+}
+
 TEST_F(Drawing, SavesTheFrame) {
   scene().add(sprite(corner()).at(100, 100));
   draw();
