@@ -11,11 +11,10 @@ namespace wardrun {
 class Node;
 class Texture;
 
-// A shape to clip by: wherever the picture's alpha is above the threshold, or everywhere else.
+// A shape to clip by: wherever the mask is solid, or everywhere else.
 struct Stencil {
-  const Texture* picture = nullptr;
+  const Texture* mask = nullptr;
   Transform toWorld;
-  float alphaThreshold = 0;  // 0 to 1
   bool inverted = false;
 };
 

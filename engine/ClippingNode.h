@@ -24,8 +24,13 @@ class ClippingNode : public Node {
   void visit(Canvas& canvas, const Transform& parentToScreen) override;
 
  private:
+  // Of the stencil's picture, made again if that changes.
+  const Texture& mask();
+
   Clipping clipping_;
   Weak<Sprite> stencil_;
+  std::shared_ptr<const Texture> maskedPicture_;
+  std::shared_ptr<Texture> mask_;
 };
 
 inline Build<ClippingNode> clippingNode(Clipping clipping) {

@@ -65,6 +65,27 @@ Texture::PixelMaker decodedAhead(const std::string& name) {
 
 }  // namespace
 
+std::shared_ptr<Texture> maskOf(const Texture& picture, float alphaThreshold) {
+  const auto mask = [alphaThreshold](Image image, int halvings) {
+    for (Color& pixel : image.pixels) pixel = pixel.a > alphaThreshold * kOpaque ? kWhite : kClear;
+    return halved(std::move(image), halvings);
+  };
+  Texture::ThreadSafePixelMaker anywhere;
+  if (const auto& make = picture.pixelMakerForAnyThread()) {
+    anywhere = [make, mask](int halvings) {
+      DecodedPng png = make(0);
+      png.image = mask(std::move(png.image), halvings);
+      return png;
+    };
+  }
+  return std::make_shared<Texture>(
+      picture.size(),
+      [source = picture.shared_from_this(), mask](int halvings) {
+        return mask(source->makePixels(), halvings);
+      },
+      std::move(anywhere), picture.name());
+}
+
 void decodeAhead(std::string_view name) {
   const std::shared_ptr<Texture> named = texture(name);
   if (named->empty()) return;

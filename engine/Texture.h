@@ -75,6 +75,11 @@ void prepare(const std::shared_ptr<Texture>& picture);
 bool preparesAhead();
 void switchPreparing(bool on);
 
+// White wherever the picture's alpha is above the threshold, from 0 to 1, and clear elsewhere. It
+// is made from the finest pixels, so that its edge stays soft when halved, and on any thread that
+// the picture can be made on.
+std::shared_ptr<Texture> maskOf(const Texture& picture, float alphaThreshold);
+
 // The PNG resource called `name`, cached. Never null: an empty name gives an empty texture, and so
 // does a missing or malformed file, which is reported.
 std::shared_ptr<Texture> texture(std::string_view name);

@@ -175,7 +175,8 @@ void RendererCanvas::popClip() {
 }
 
 void RendererCanvas::pushStencil(const Stencil& stencil) {
-  if (prepares()) return;
+  // Its mask is made ahead as any picture is.
+  if (prepares()) return drawPicture(*stencil.mask, stencil.toWorld, kWhite);
   steps_.emplace_back(stencil);
 }
 
@@ -210,8 +211,7 @@ void RendererCanvas::beginStencil(const Stencil& stencil) {
 
 void RendererCanvas::endStencil() {
   const Stencil stencil = stencils_.back();
-  const Sheet* mask = store_.sheet(*stencil.picture, zoomOf(stencil.toWorld), PageKind::moving,
-                                   stencil.alphaThreshold);
+  const Sheet* mask = store_.sheet(*stencil.mask, zoomOf(stencil.toWorld), PageKind::moving);
   std::array<Vec2, 4> masked = cornersOf(mask ? mask->box : Rect{});
   if (mask) render({mask, stencil.toWorld, kWhite, stencil.inverted ? kErase : kKeep}, masked);
   for (Vec2& corner : masked) corner = stencil.toWorld.apply(corner);

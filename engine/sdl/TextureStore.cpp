@@ -11,37 +11,23 @@ constexpr int kMostIdleFrames = 20 * 60;
 // likely to stay unseen for a while.
 constexpr int kIdleFramesBeforeANewPage = 2 * 60;
 
-Image masked(Image image, float alphaThreshold) {
-  for (Color& pixel : image.pixels) pixel = pixel.a > alphaThreshold * kOpaque ? kWhite : kClear;
-  return image;
-}
-
 }  // namespace
 
-const Sheet* TextureStore::sheet(const Texture& picture, float zoom, PageKind kind,
-                                 std::optional<float> alphaThreshold) {
+const Sheet* TextureStore::sheet(const Texture& picture, float zoom, PageKind kind) {
   if (picture.empty()) return nullptr;
-  Entry& entry = entries_[{&picture, alphaThreshold}];
+  Entry& entry = entries_[&picture];
   const int level = picture.staysInRenderer() ? std::max(levelFor(picture.size(), zoom),
                                                          levelFor(picture.size(), plainZoom_))
                                               : levelFor(picture.size(), zoom);
-  if (!entry.picture.expired() && level < entry.finestLevel && !alphaThreshold &&
-      !isReadyFiner(picture, level)) {
+  if (!entry.picture.expired() && level < entry.finestLevel && !isReadyFiner(picture, level)) {
     // Drawn finer than ever before, as a popup that overshoots is: what there is will do for the
     // few frames until a worker has made the finer pixels.
   } else if (entry.picture.expired() || level < entry.finestLevel) {
     const int finest = finestLevel(picture, zoom);
-    std::optional<PixelLevels> levels;
-    if (!alphaThreshold) levels = Preparer::shared().take(picture, finest);
-    if (!levels) {
-      // A mask is made from the finest pixels, so that its edge stays soft when halved.
-      levels =
-          levelsOf(alphaThreshold ? halved(masked(picture.makePixels(), *alphaThreshold), finest)
-                                  : picture.makePixels(finest),
-                   finest);
-    }
+    std::optional<PixelLevels> levels = Preparer::shared().take(picture, finest);
+    if (!levels) levels = levelsOf(picture.makePixels(finest), finest);
     keep(entry, picture, std::move(*levels), kind);
-    if (!alphaThreshold && !picture.preparing()) picture.preparing() = Preparer::inRenderer();
+    if (!picture.preparing()) picture.preparing() = Preparer::inRenderer();
   }
   entry.idleFrames = 0;
   if (entry.sheets.empty()) return nullptr;
@@ -55,10 +41,10 @@ void TextureStore::prepare(const Texture& picture, float zoom, PageKind kind) {
   }
   const int finest = finestLevel(picture, zoom);
   if (!Preparer::shared().isReady(picture, finest)) return;
-  const auto found = entries_.find({&picture, {}});
+  const auto found = entries_.find(&picture);
   if (found != entries_.end() && !found->second.picture.expired()) return;
   if (std::optional<PixelLevels> levels = Preparer::shared().take(picture, finest)) {
-    keep(entries_[{&picture, {}}], picture, std::move(*levels), kind);
+    keep(entries_[&picture], picture, std::move(*levels), kind);
     picture.preparing() = Preparer::inRenderer();
   }
 }
@@ -66,7 +52,7 @@ void TextureStore::prepare(const Texture& picture, float zoom, PageKind kind) {
 bool TextureStore::isReadyToDraw(const Texture& picture, float zoom) {
   // What only this thread can make is made when drawn in any case.
   if (picture.empty() || !picture.pixelMakerForAnyThread()) return true;
-  const auto found = entries_.find({&picture, {}});
+  const auto found = entries_.find(&picture);
   if (found != entries_.end() && !found->second.picture.expired()) return true;
   const std::shared_ptr<Preparing>& job = picture.preparing();
   if (job == Preparer::inRenderer()) return true;
@@ -98,9 +84,7 @@ bool TextureStore::isReadyFiner(const Texture& picture, int level) {
 TextureStore::~TextureStore() {
   // Nothing is prepared for a window that has gone.
   Preparer::shared().setPlainZoom(0);
-  for (const auto& [key, entry] : entries_) {
-    if (!key.second) forget(entry);
-  }
+  for (const auto& [picture, entry] : entries_) forget(entry);
 }
 
 void TextureStore::forget(const Entry& entry) {
@@ -130,12 +114,13 @@ void TextureStore::endFrame() {
   atlas_.releaseEmptyPages();
 }
 
-bool TextureStore::goesWhenIdleFor(const std::pair<const Key, Entry>& keyed, int frames) {
+bool TextureStore::goesWhenIdleFor(const std::pair<const Texture* const, Entry>& keyed,
+                                   int frames) {
   const Entry& entry = keyed.second;
   const std::shared_ptr<const Texture> picture = entry.picture.lock();
   if (!picture) return true;
   if (entry.idleFrames <= frames || picture->staysInRenderer()) return false;
-  if (!keyed.first.second) forget(entry);
+  forget(entry);
   return true;
 }
 

@@ -26,11 +26,9 @@ class TextureStore {
   ~TextureStore();
 
   // The copy that looks best at `zoom` screen pixels to a design unit, valid until the frame ends.
-  // Null if the picture is wholly clear. With a threshold it is a mask: opaque where the picture's
-  // alpha is above that, and clear elsewhere. A picture stays on the kind of page that it was first
+  // Null if the picture is wholly clear. A picture stays on the kind of page that it was first
   // drawn for.
-  const Sheet* sheet(const Texture& picture, float zoom, PageKind kind = PageKind::moving,
-                     std::optional<float> alphaThreshold = {});
+  const Sheet* sheet(const Texture& picture, float zoom, PageKind kind = PageKind::moving);
   // Takes the picture's pixels in, as `sheet` would, if the renderer lacks them and a worker has
   // them ready for it.
   void prepare(const Texture& picture, float zoom, PageKind kind);
@@ -42,8 +40,6 @@ class TextureStore {
   void endFrame();
 
  private:
-  using Key =
-      std::pair<const Texture*, std::optional<float>>;  // the picture, and a mask's threshold
   struct Entry {
     std::weak_ptr<const Texture> picture;
     int finestLevel = 0;
@@ -60,7 +56,7 @@ class TextureStore {
   // Lets the picture be prepared again, as the renderer no longer has it.
   static void forget(const Entry& entry);
   // Whether the entry goes, after it has not been drawn for so many frames.
-  static bool goesWhenIdleFor(const std::pair<const Key, Entry>& keyed, int frames);
+  static bool goesWhenIdleFor(const std::pair<const Texture* const, Entry>& keyed, int frames);
   // Lets go of the pictures on shared pages that have not been drawn for some seconds, as a closed
   // popup's are, rather than make a page for more. Tells whether any went.
   bool dropIdleShared();
@@ -69,7 +65,7 @@ class TextureStore {
   float plainZoom_ = 1;
   // Sheets that finer ones have replaced, which this frame may still draw.
   std::vector<std::vector<Sheet>> replaced_;
-  std::map<Key, Entry> entries_;
+  std::map<const Texture*, Entry> entries_;
 };
 
 }  // namespace wardrun::sdl

@@ -563,6 +563,30 @@ TEST_F(Drawing, ContentThatAppearsWholeWaitsAFewFramesForItsPictures) {
   EXPECT_EQ(frames, 13);
 }
 
+// As a mini-game's that grows in, clipped to its window.
+TEST_F(Drawing, AStencilsMaskIsMadeAheadAsAPictureIs) {
+  // Solid on its left half only.
+  const std::string stencil = picture(200, [](int x, int) { return x < 200 ? kWhite : kClear; });
+  Node* growing = scene().add(layer().scaled(0));
+  ClippingNode* clipper = growing->add(clippingNode({}));
+  clipper->setStencil(sprite(stencil).at(300, 300));
+  clipper->add(sprite(square(kRed, 200)).at(300, 300));
+  using namespace std::chrono_literals;
+  const auto until = std::chrono::steady_clock::now() + 1500ms;
+  while (std::chrono::steady_clock::now() < until) {
+    draw();
+    std::this_thread::sleep_for(20ms);
+  }
+  std::filesystem::remove(stencil);
+  growing->setScale(1);
+  const LogCapture log;
+  draw();
+
+  EXPECT_THAT(takeBadResources(), testing::IsEmpty());
+  EXPECT_EQ(at(250, 300), kRed);
+  EXPECT_EQ(at(350, 300), kBlack);
+}
+
 // As the round fade's picture is, drawn far larger than the window at times.
 TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
   const auto counting = [](std::vector<int>& made) {
