@@ -34,6 +34,8 @@ Color dimmed(Color color, const ParticleLook& look) {
 ParticleSystem::ParticleSystem(std::string_view name)
     : name_(name), effect_(particleEffect(name)), random_(++systemsMade) {
   for (const std::string& picture : effect_.pictures) pictures_.push_back(texture(picture));
+  // Better a burst a few frames late than a frame that waits for it.
+  appearWhole();
   scheduleUpdate();
 }
 
