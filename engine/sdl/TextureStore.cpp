@@ -10,6 +10,8 @@ constexpr int kMostIdleFrames = 20 * 60;
 // Making a page takes the renderer longer than a frame may; a picture unseen for this long is
 // likely to stay unseen for a while.
 constexpr int kIdleFramesBeforeANewPage = 2 * 60;
+// The holders of a picture that only the cache of pictures keeps, while one more looks.
+constexpr long kCacheAndHere = 2;
 
 }  // namespace
 
@@ -93,7 +95,6 @@ void TextureStore::forget(const Entry& entry) {
   picture->preparing().reset();
   // Held elsewhere than in the cache, a small picture is likely to show again, as a hidden view
   // of a person does: it waits prepared, in about the memory that the renderer gave it.
-  constexpr long kCacheAndHere = 2;
   if (picture.use_count() > kCacheAndHere && !entry.sheets.empty() &&
       Atlas::sharesPage(entry.sheets.front().patch->area)) {
     Preparer::shared().prepare(picture);
@@ -125,11 +126,17 @@ bool TextureStore::goesWhenIdleFor(const std::pair<const Texture* const, Entry>&
 }
 
 bool TextureStore::dropIdleShared() {
-  // An entry without sheets is being uploaded, and one of a picture of its own has no page.
   return std::erase_if(entries_, [](const auto& keyed) {
-           const std::vector<Sheet>& sheets = keyed.second.sheets;
-           return !sheets.empty() && Atlas::sharesPage(sheets.front().patch->area) &&
-                  goesWhenIdleFor(keyed, kIdleFramesBeforeANewPage);
+           const Entry& entry = keyed.second;
+           // An entry without sheets is being uploaded, and one of a picture of its own has no
+           // page.
+           if (entry.sheets.empty() || !Atlas::sharesPage(entry.sheets.front().patch->area)) {
+             return false;
+           }
+           // What only the cache holds, as the pictures of a scene or a popup that has gone, need
+           // not wait.
+           const long holders = entry.picture.lock().use_count();
+           return goesWhenIdleFor(keyed, holders <= kCacheAndHere ? 0 : kIdleFramesBeforeANewPage);
          }) > 0;
 }
 

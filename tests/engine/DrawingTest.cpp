@@ -625,7 +625,8 @@ TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
 
 // As the pictures of a popup closed a while ago: making a page would take longer than a frame.
 TEST_F(Drawing, PicturesUnseenForSecondsMakeRoomBeforeANewPageIsMade) {
-  const auto unseenFor = [&](int frames) {
+  // How often the small picture is made when many large ones come after it was last drawn.
+  const auto made = [&](int unseenFrames, bool held) {
     // With pages of its own.
     window_.reset();
     window_ = Window::open({.offscreen = true});
@@ -634,6 +635,8 @@ TEST_F(Drawing, PicturesUnseenForSecondsMakeRoomBeforeANewPageIsMade) {
       ++made;
       return Image(200 >> halvings, 200 >> halvings, kRed);
     });
+    // As a node that shows it would. Without, only what stands for the cache holds it.
+    std::shared_ptr<Texture> holder = small;
     // Each of these takes most of a shelf of a shared page.
     std::vector<std::shared_ptr<Texture>> large;
     for (int i = 0; i < 30; ++i) {
@@ -652,7 +655,8 @@ TEST_F(Drawing, PicturesUnseenForSecondsMakeRoomBeforeANewPageIsMade) {
     }));
     draw();
     smallShows = false;
-    for (int frame = 0; frame < frames; ++frame) window_->draw(scene());
+    if (!held) holder.reset();
+    for (int frame = 0; frame < unseenFrames; ++frame) window_->draw(scene());
     largeShow = true;
     draw();
     smallShows = true;
@@ -661,8 +665,9 @@ TEST_F(Drawing, PicturesUnseenForSecondsMakeRoomBeforeANewPageIsMade) {
     scene().removeAllChildren();
     return made;
   };
-  EXPECT_EQ(unseenFor(60), 1) << "seen a second ago";
-  EXPECT_EQ(unseenFor(150), 2) << "unseen for over two seconds";
+  EXPECT_EQ(made(60, true), 1) << "seen a second ago";
+  EXPECT_EQ(made(150, true), 2) << "unseen for over two seconds";
+  EXPECT_EQ(made(1, false), 2) << "held by nothing that shows it";
 }
 
 TEST_F(Drawing, SavesTheFrame) {
