@@ -309,6 +309,7 @@ bool RendererCanvas::keepStillDrawings() {
     drawnBefore.push_back(box);
   }
   lastStill_.swap(stills);
+  stills.clear();  // lets go of their pixels now
   if (keep.empty()) {
     dropKeptPicture();
     return false;
@@ -319,6 +320,7 @@ bool RendererCanvas::keepStillDrawings() {
     keptPicture_ = {makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen};
     if (!keptPicture_.patch) {
       for (Drawing* drawing : kept) drawing->kept = false;
+      keep.clear();
       return false;
     }
     // It lies on the screen pixel for pixel, where the nearest pixel is exact and quicker.
@@ -328,6 +330,7 @@ bool RendererCanvas::keepStillDrawings() {
     redrawKeptPicture(kept, *changed);
   }
   kept_.swap(keep);
+  keep.clear();
   return true;
 }
 

@@ -20,7 +20,7 @@ namespace wardrun::sdl {
 // perhaps cut to a box, which adds at most one corner for each side of the box.
 class Polygon {
  public:
-  static constexpr std::size_t kMostCorners = 12;
+  static constexpr std::size_t kMostCorners = 16;
 
   Polygon() = default;
   explicit Polygon(std::span<const Vec2> corners) {
