@@ -29,23 +29,24 @@ std::array<Vec2, 4> cornersOf(const Rect& box) {
 }
 
 // The part of a convex polygon where `depth`, a distance from some line, is not negative.
-std::vector<Vec2> cut(std::span<const Vec2> polygon, auto depth) {
-  std::vector<Vec2> kept;
+Polygon cut(std::span<const Vec2> polygon, auto depth) {
+  Polygon kept;
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const Vec2 from = polygon[i];
     const Vec2 to = polygon[(i + 1) % polygon.size()];
-    if (depth(from) >= 0) kept.push_back(from);
-    if ((depth(from) < 0) != (depth(to) < 0)) {
-      kept.push_back(from + (to - from) * (depth(from) / (depth(from) - depth(to))));
+    const float fromDepth = depth(from);
+    const float toDepth = depth(to);
+    if (fromDepth >= 0) kept.push_back(from);
+    if ((fromDepth < 0) != (toDepth < 0)) {
+      kept.push_back(from + (to - from) * (fromDepth / (fromDepth - toDepth)));
     }
   }
   return kept;
 }
 
 // The part of a convex polygon that `toBox` takes into the box, still in the polygon's own space.
-std::vector<Vec2> within(const Rect& box, std::span<const Vec2> polygon,
-                         const Transform& toBox = {}) {
-  std::vector<Vec2> kept = cut(polygon, [&](Vec2 p) { return toBox.apply(p).x - box.x; });
+Polygon within(const Rect& box, std::span<const Vec2> polygon, const Transform& toBox = {}) {
+  Polygon kept = cut(polygon, [&](Vec2 p) { return toBox.apply(p).x - box.x; });
   kept = cut(kept, [&](Vec2 p) { return box.right() - toBox.apply(p).x; });
   kept = cut(kept, [&](Vec2 p) { return toBox.apply(p).y - box.y; });
   return cut(kept, [&](Vec2 p) { return box.top() - toBox.apply(p).y; });
@@ -247,7 +248,7 @@ std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& pict
 void RendererCanvas::submit(const Stamp& stamp, std::span<const Vec2> polygon) {
   if (polygon.size() < 3) return;  // a triangle wholly in a clear margin
   if (globalZ() > 0) {
-    postponed_.push_back({globalZ(), stamp, {polygon.begin(), polygon.end()}});
+    postponed_.push_back({globalZ(), stamp, Polygon(polygon)});
   } else {
     const Rect pixels = pixelBox(toPixels_ * stamp.toWorld, polygon);
     steps_.emplace_back(Drawing{stamp, corners_.size(), polygon.size(), pixels, still()});
@@ -261,8 +262,7 @@ std::span<const Vec2> RendererCanvas::polygonOf(const Drawing& drawing) const {
 
 RendererCanvas::Still RendererCanvas::stillOf(const Drawing& drawing) const {
   const auto& [sheet, toWorld, color, blend] = drawing.stamp;
-  const std::span<const Vec2> polygon = polygonOf(drawing);
-  return {sheet->patch, sheet->box, toWorld, color, blend, {polygon.begin(), polygon.end()}};
+  return {sheet->patch, sheet->box, toWorld, color, blend, Polygon(polygonOf(drawing))};
 }
 
 void RendererCanvas::clear() {
@@ -274,10 +274,26 @@ void RendererCanvas::clear() {
 // A still drawing may go first only if nothing drawn before it reaches its pixels. It waits for a
 // frame in which it has not changed, so that one that changes all the time is just drawn.
 bool RendererCanvas::keepStillDrawings() {
-  std::vector<Rect> drawnBefore;
-  std::vector<Still> stills;
-  std::vector<Still> keep;
-  std::vector<Drawing*> kept;
+  std::vector<Rect>& drawnBefore = drawnBefore_;
+  std::vector<Still>& stills = stills_;
+  std::vector<Still>& keep = keep_;
+  std::vector<Drawing*>& kept = keptDrawings_;
+  drawnBefore.clear();
+  stills.clear();
+  keep.clear();
+  kept.clear();
+  // The still drawings mostly come in the order of the frame before, so each is looked for first
+  // where the one before it was found.
+  std::size_t nextLast = 0;
+  const auto wasDrawn = [&](const Still& still) {
+    if (nextLast < lastStill_.size() && lastStill_[nextLast] == still) {
+      ++nextLast;
+      return true;
+    }
+    const auto found = std::ranges::find(lastStill_, still);
+    nextLast = static_cast<std::size_t>(found - lastStill_.begin()) + 1;
+    return found != lastStill_.end();
+  };
   int depth = 0;  // of clips and stencils
   for (Step& step : steps_) {
     if (std::holds_alternative<ClipPushed>(step)) ++depth;
@@ -293,7 +309,7 @@ bool RendererCanvas::keepStillDrawings() {
     const Rect& box = drawing->pixels;
     if (drawing->still && depth == 0) {
       Still still = stillOf(*drawing);
-      const bool unchanged = std::ranges::find(lastStill_, still) != lastStill_.end();
+      const bool unchanged = wasDrawn(still);
       const bool keeps = unchanged && std::ranges::none_of(drawnBefore, [&](const Rect& before) {
                            return before.intersects(box);
                          });
@@ -306,7 +322,8 @@ bool RendererCanvas::keepStillDrawings() {
     }
     drawnBefore.push_back(box);
   }
-  lastStill_ = std::move(stills);
+  lastStill_.swap(stills);
+  stills.clear();  // lets go of their pixels now
   if (keep.empty()) {
     dropKeptPicture();
     return false;
@@ -317,6 +334,7 @@ bool RendererCanvas::keepStillDrawings() {
     keptPicture_ = {makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen};
     if (!keptPicture_.patch) {
       for (Drawing* drawing : kept) drawing->kept = false;
+      keep.clear();
       return false;
     }
     // It lies on the screen pixel for pixel, where the nearest pixel is exact and quicker.
@@ -325,7 +343,8 @@ bool RendererCanvas::keepStillDrawings() {
   } else if (const std::optional<Rect> changed = changeOf(keep)) {
     redrawKeptPicture(kept, *changed);
   }
-  kept_ = std::move(keep);
+  kept_.swap(keep);
+  keep.clear();
   return true;
 }
 
@@ -400,15 +419,10 @@ void RendererCanvas::play(const Step& step) {
 // A drawing joins the last batch with its texture and blend mode, unless it would then come
 // before a drawing that it reaches.
 void RendererCanvas::drawRun() {
-  struct Batch {
-    const SDL_Texture* texture;
-    SDL_BlendMode blend;
-    Rect bounds;
-    std::vector<const Drawing*> drawings;
-    std::vector<Rect> boxes;
-  };
   constexpr std::size_t kMostBatchesPassed = 16;
-  std::vector<Batch> batches;
+  // Kept from run to run with what they hold, which saves allocating again.
+  std::vector<Batch>& batches = batches_;
+  std::size_t made = 0;
   for (const Drawing* drawing : run_) {
     const SDL_Texture* texture = drawing->stamp.sheet->patch->texture.get();
     const Rect& box = drawing->pixels;
@@ -417,24 +431,30 @@ void RendererCanvas::drawRun() {
              std::ranges::any_of(batch.boxes,
                                  [&](const Rect& other) { return other.intersects(box); });
     };
-    auto joined = batches.rbegin();
-    for (std::size_t passed = 0; joined != batches.rend() && passed < kMostBatchesPassed;
+    const auto open = std::span(batches).first(made);
+    auto joined = open.rbegin();
+    for (std::size_t passed = 0; joined != open.rend() && passed < kMostBatchesPassed;
          ++joined, ++passed) {
       if ((joined->texture == texture && joined->blend == drawing->stamp.blend) ||
           reaches(*joined)) {
         break;
       }
     }
-    if (joined == batches.rend() || joined->texture != texture ||
-        joined->blend != drawing->stamp.blend) {
-      batches.push_back({texture, drawing->stamp.blend, box, {}, {}});
-      joined = batches.rbegin();
+    Batch* batch = joined == open.rend() ? nullptr : &*joined;
+    if (!batch || batch->texture != texture || batch->blend != drawing->stamp.blend) {
+      if (made == batches.size()) batches.emplace_back();
+      batch = &batches[made++];
+      batch->texture = texture;
+      batch->blend = drawing->stamp.blend;
+      batch->bounds = box;
+      batch->drawings.clear();
+      batch->boxes.clear();
     }
-    joined->bounds = joined->bounds.joined(box);
-    joined->drawings.push_back(drawing);
-    joined->boxes.push_back(box);
+    batch->bounds = batch->bounds.joined(box);
+    batch->drawings.push_back(drawing);
+    batch->boxes.push_back(box);
   }
-  for (const Batch& batch : batches) {
+  for (const Batch& batch : std::span(batches).first(made)) {
     for (const Drawing* drawing : batch.drawings) render(drawing->stamp, polygonOf(*drawing));
   }
   run_.clear();
@@ -453,7 +473,7 @@ void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
   // Software OpenGL takes a much slower path for a whole call once any corner lies off the
   // target, so the few polygons that do are cut to it here.
   const Rect target = targetBox();
-  std::vector<Vec2> cutToTarget;
+  Polygon cutToTarget;
   if (std::ranges::any_of(polygon,
                           [&](Vec2 corner) { return !target.contains(toTarget.apply(corner)); })) {
     cutToTarget = within(target, polygon, toTarget);
@@ -467,9 +487,13 @@ void RendererCanvas::render(const Stamp& stamp, std::span<const Vec2> polygon) {
                       {stamp.color.r, stamp.color.g, stamp.color.b, stamp.color.a},
                       texturePoint(*stamp.sheet, corner)};
   };
-  for (std::size_t i = 2; i < polygon.size(); ++i) {
-    vertices_.insert(vertices_.end(),
-                     {vertex(polygon[0]), vertex(polygon[i - 1]), vertex(polygon[i])});
+  // Each corner is worked out once, however many triangles of the fan it is in. What comes here
+  // has at most the corners that a polygon holds.
+  std::array<SDL_Vertex, Polygon::kMostCorners> corners{};
+  const std::size_t count = std::min(polygon.size(), corners.size());
+  for (std::size_t i = 0; i < count; ++i) corners[i] = vertex(polygon[i]);
+  for (std::size_t i = 2; i < count; ++i) {
+    vertices_.insert(vertices_.end(), {corners[0], corners[i - 1], corners[i]});
   }
 }
 

@@ -3,7 +3,10 @@
 // drawn before them reaches go first, in a kept picture that is drawn again only when they change.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <span>
 #include <variant>
 #include <vector>
 
@@ -12,6 +15,33 @@
 #include "engine/sdl/TextureStore.h"
 
 namespace wardrun::sdl {
+
+// A convex polygon of few corners, held without the heap: a picture's box or a triangle, each
+// perhaps cut to a box, which adds at most one corner for each side of the box.
+class Polygon {
+ public:
+  static constexpr std::size_t kMostCorners = 16;
+
+  Polygon() = default;
+  explicit Polygon(std::span<const Vec2> corners) {
+    for (const Vec2 corner : corners) push_back(corner);
+  }
+
+  // A corner beyond the most is left out.
+  void push_back(Vec2 corner) {
+    if (size_ < kMostCorners) corners_[size_++] = corner;
+  }
+  std::size_t size() const { return size_; }
+  const Vec2* begin() const { return corners_.data(); }
+  const Vec2* end() const { return corners_.data() + size_; }
+  operator std::span<const Vec2>() const { return {begin(), end()}; }
+
+  bool operator==(const Polygon& other) const { return std::ranges::equal(*this, other); }
+
+ private:
+  std::array<Vec2, kMostCorners> corners_;
+  std::size_t size_ = 0;
+};
 
 class RendererCanvas final : public Canvas {
  public:
@@ -53,7 +83,7 @@ class RendererCanvas final : public Canvas {
   struct Postponed {
     int globalZ;
     Stamp stamp;
-    std::vector<Vec2> polygon;
+    Polygon polygon;
   };
 
   // The steps of a frame. A drawing's polygon is a run of `corners_`.
@@ -79,7 +109,7 @@ class RendererCanvas final : public Canvas {
     Transform toWorld;
     Color color;
     SDL_BlendMode blend;
-    std::vector<Vec2> polygon;
+    Polygon polygon;
 
     bool operator==(const Still&) const = default;
   };
@@ -135,6 +165,20 @@ class RendererCanvas final : public Canvas {
   std::vector<Step> steps_;
   std::vector<Vec2> corners_;
   std::vector<const Drawing*> run_;
+  // What drawings of a run one call of SDL can take, in their order.
+  struct Batch {
+    const SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Rect bounds;
+    std::vector<const Drawing*> drawings;
+    std::vector<Rect> boxes;
+  };
+  std::vector<Batch> batches_;
+  // Of `keepStillDrawings`, kept from frame to frame with their room.
+  std::vector<Rect> drawnBefore_;
+  std::vector<Still> stills_;
+  std::vector<Still> keep_;
+  std::vector<Drawing*> keptDrawings_;
   Sheet keptPicture_;
   std::vector<Still> kept_;       // what the kept picture shows
   std::vector<Still> lastStill_;  // the still drawings of the frame before
