@@ -1,5 +1,7 @@
 #include "engine/Director.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 #include "engine/Texture.h"
@@ -51,6 +53,11 @@ void Director::runPostedTasks() {
 }
 
 void Director::beginNextScene() {
+#ifdef __GLIBC__
+  // What the scenes before let go of lies free among what the heap still holds, and would stay the
+  // process's to the end. This tick is an opening, which has time to hand it back.
+  malloc_trim(0);
+#endif
   Replacement next = std::move(*next_);
   next_.reset();
   endTransition();

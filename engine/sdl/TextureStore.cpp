@@ -66,8 +66,11 @@ bool TextureStore::isReadyToDraw(const Texture& picture, float zoom) {
 }
 
 int TextureStore::finestLevel(const Texture& picture, float zoom) const {
+  const int plain = levelFor(picture.size(), plainZoom_);
+  // However large it is drawn first, as the round fade's picture is when it opens.
+  if (picture.staysInRenderer()) return plain;
   // What is small now is mostly on its way to scale 1, and would be decoded again and again.
-  return std::min(levelFor(picture.size(), zoom), levelFor(picture.size(), plainZoom_));
+  return std::min(levelFor(picture.size(), zoom), plain);
 }
 
 void TextureStore::keep(Entry& entry, const Texture& picture, PixelLevels levels, PageKind kind) {

@@ -587,7 +587,7 @@ TEST_F(Drawing, AStencilsMaskIsMadeAheadAsAPictureIs) {
   EXPECT_EQ(at(350, 300), kBlack);
 }
 
-// As the round fade's picture is, drawn far larger than the window at times.
+// As the round fade's picture is, drawn far larger than the window at times, and at first.
 TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
   const auto counting = [](std::vector<int>& made) {
     return std::make_shared<Texture>(Size{400, 400}, [&made](int halvings) {
@@ -596,11 +596,8 @@ TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
       return Image(side, side, kRed);
     });
   };
-  std::vector<int> keptMade;
-  std::vector<int> otherMade;
-  const auto kept = counting(keptMade);
-  const auto other = counting(otherMade);
-  kept->keepInRenderer();
+  std::shared_ptr<Texture> kept;
+  std::shared_ptr<Texture> other;
   float scale = 1;
   bool shown = true;
   scene().add(make<Painter>([&](Canvas& canvas) {
@@ -609,18 +606,32 @@ TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
       canvas.drawPicture(*picture, {.a = scale, .d = scale, .tx = 100, .ty = 100}, kWhite);
     }
   }));
-  draw();
-  scale = 17;
-  draw();
-  shown = false;
-  // Longer than the renderer keeps a picture that is not drawn.
-  for (int frame = 0; frame < 1300; ++frame) window_->draw(scene());
-  shown = true;
-  draw();
+  struct Case {
+    float firstScale;
+    float laterScale;
+    std::vector<int> otherMade;
+  };
+  for (const auto& [firstScale, laterScale, expectedOther] :
+       {Case{1, 17, {1, 0, 0}}, Case{17, 1, {0, 1}}}) {
+    std::vector<int> keptMade;
+    std::vector<int> otherMade;
+    kept = counting(keptMade);
+    other = counting(otherMade);
+    kept->keepInRenderer();
+    scale = firstScale;
+    draw();
+    scale = laterScale;
+    draw();
+    shown = false;
+    // Longer than the renderer keeps a picture that is not drawn.
+    for (int frame = 0; frame < 1300; ++frame) window_->draw(scene());
+    shown = true;
+    draw();
 
-  EXPECT_THAT(keptMade, ElementsAre(1));
-  EXPECT_THAT(otherMade, ElementsAre(1, 0, 0));
-  EXPECT_EQ(at(300, 300), kRed);
+    EXPECT_THAT(keptMade, ElementsAre(1)) << "first drawn at scale " << firstScale;
+    EXPECT_EQ(otherMade, expectedOther) << "first drawn at scale " << firstScale;
+    EXPECT_EQ(at(300, 300), kRed);
+  }
 }
 
 // As the pictures of a popup closed a while ago: making a page would take longer than a frame.
