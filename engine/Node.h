@@ -109,9 +109,12 @@ class Node {
   void setVisible(bool visible) { visible_ = visible; }
   // Visible and not at scale 0.
   bool shows() const { return visible_ && scale_.x != 0 && scale_.y != 0; }
-  // Whether it will likely show soon, if it does not now: as what grows from nothing, or a scene
-  // that a change of scene uncovers. Hidden pieces may stay hidden.
+  // Whether it will likely show soon, if it does not now: as what grows from nothing, a scene
+  // that a change of scene uncovers, or a hidden piece that is expected to show. Other hidden
+  // pieces may stay hidden.
   bool isOnItsWay() const;
+  // Marks a hidden piece as one that will show soon, so that its pictures are made ready for it.
+  void setExpected(bool expected) { expected_ = expected; }
   // Whether it and every node above it show.
   bool showsOnScreen() const { return shows() && (!parent_ || parent_->showsOnScreen()); }
   int opacity() const { return color_.a; }
@@ -190,6 +193,7 @@ class Node {
   bool placedByCorner_ = false;
   bool still_ = false;
   bool visible_ = true;
+  bool expected_ = false;
   bool paused_ = false;
   bool onStage_ = false;
   bool removed_ = false;
