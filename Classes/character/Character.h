@@ -121,6 +121,8 @@ class Character : public Node {
 
  private:
   void update(float seconds) override;
+  // How a patient sits, lies or stands at a station, where it has a pose of its own.
+  std::optional<int> settledAngle(int stationKind, int stationIndex) const;
   void settleIn();
   void payBonus(int coins, int word);
   void Animation_Random();
