@@ -50,7 +50,14 @@ void putAway(Sprite* prop) {
 Figure::Figure(Node& owner, CharacterType type)
     : owner_(owner),
       look_(owner, type, type == CharacterType::kDoctor && getPowerUpGoingToUse() == kFasterDoctor),
-      animator_(look_) {}
+      animator_(look_) {
+  // The eyelids come and go as the eyes blink, and are to be ready whenever their view is.
+  for (View view : kViews) {
+    if (Sprite* eyelids = look_.has(view) ? look_.sprite(view, Slot::kEyeBlink) : nullptr) {
+      eyelids->setExpected(true);
+    }
+  }
+}
 
 void Figure::showAngle(int angle) {
   const std::optional<Facing> facing = facingOf(angle, look_.type());
@@ -84,7 +91,7 @@ void Figure::expect(std::span<const int> angles) {
             prepare(texture(piece->picture()));
           }
         },
-        [&root](const Node& node) { return &node == &root || node.isVisible(); });
+        &Node::isOnItsWay);
   }
 }
 

@@ -124,7 +124,7 @@ TEST_F(Walking, ArrivesEvenWhenTheGoalIsAWallOrCutOff) {
   }
 }
 
-// Pieces of views that do not show yet but are on their way, for their pictures to be made ready.
+// Pieces of views that do not show but are on their way, for their pictures to be made ready.
 std::vector<std::string> readied(Character& character) {
   std::vector<std::string> pictures;
   character.forEachInDrawOrder(
@@ -132,7 +132,8 @@ std::vector<std::string> readied(Character& character) {
         auto* sprite = dynamic_cast<Sprite*>(&node);
         if (!sprite) return;
         bool hidden = false;
-        for (Node* above = sprite; above != &character && !hidden; above = above->parent()) {
+        for (Node* above = sprite->parent(); above != &character && !hidden;
+             above = above->parent()) {
           hidden = !above->isVisible();
         }
         if (hidden) pictures.push_back(sprite->picture());
@@ -175,7 +176,8 @@ TEST_F(Walking, ReadiesTheViewsOfItsTurnsAndOfWhereItEnds) {
     EXPECT_FALSE(anyHolds(ahead, "Boy1Back_"));
     EXPECT_EQ(anyHolds(ahead, "Sleep_"), c.seated == "Boy1Sleep_");
     if (!c.seated.empty()) {
-      EXPECT_TRUE(anyHolds(ahead, c.seated));
+      // Its eyelids too, blinking or not.
+      EXPECT_TRUE(anyHolds(ahead, std::string(c.seated) + "EyeBlink"));
     }
 
     wait(1);
