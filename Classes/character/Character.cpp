@@ -21,8 +21,8 @@ constexpr double kGestureInterval = 10;
 // Arriving at this kind takes a patient out of sight: it is the general hospital's cabin and the
 // surgery's exit.
 constexpr int kOutOfSightKind = 9;
-// Every stay ends in a walk, which may set out any way.
-constexpr int kWalkingAngles[] = {kFrontAngle, kBackAngle, kLeftAngle};
+// A stay ends in a walk, which on these floors sets out down or to a side, and turns up later.
+constexpr int kWalkingAngles[] = {kFrontAngle, kLeftAngle};
 
 }  // namespace
 

@@ -162,10 +162,10 @@ TEST_F(Walking, ReadiesTheViewsOfItsTurnsAndOfWhereItEnds) {
     SCOPED_TRACE(c.kind);
     Running_View = c.hospital;
     Character& patient = enter(kBoy1, {c.kind, 51});
-    // Standing, it may set out any way.
+    // Standing, it may set out to a side.
     std::vector<std::string> ahead = readied(patient);
     EXPECT_TRUE(anyHolds(ahead, "Boy1Side_"));
-    EXPECT_TRUE(anyHolds(ahead, "Boy1Back_"));
+    EXPECT_FALSE(anyHolds(ahead, "Boy1Back_"));
     EXPECT_FALSE(anyHolds(ahead, "Sleep_"));
 
     // To the right, and down.
@@ -183,7 +183,7 @@ TEST_F(Walking, ReadiesTheViewsOfItsTurnsAndOfWhereItEnds) {
     wait(1);
     EXPECT_EQ(floor_.arrivals, 1);
     ahead = readied(patient);
-    EXPECT_TRUE(anyHolds(ahead, "Boy1Back_"));
+    EXPECT_TRUE(anyHolds(ahead, "Boy1Side_"));
     EXPECT_FALSE(anyHolds(ahead, "Sleep_"));
     EXPECT_FALSE(anyHolds(ahead, "Cross_"));
     EXPECT_FALSE(anyHolds(ahead, "SittingFront_"));
@@ -199,7 +199,7 @@ TEST_F(Walking, ACutShortWalkReadiesOnlyTheWaysOnward) {
   patient.interruptWalk();
   const std::vector<std::string> ahead = readied(patient);
   EXPECT_FALSE(anyHolds(ahead, "Sleep_"));
-  EXPECT_TRUE(anyHolds(ahead, "Boy1Back_"));
+  EXPECT_TRUE(anyHolds(ahead, "Boy1Front_") || anyHolds(ahead, "Boy1Side_"));
 }
 
 TEST_F(Walking, DoesNothingMoreOnceTheFloorHasRemovedIt) {
