@@ -21,8 +21,10 @@ constexpr double kGestureInterval = 10;
 // Arriving at this kind takes a patient out of sight: it is the general hospital's cabin and the
 // surgery's exit.
 constexpr int kOutOfSightKind = 9;
-// A stay ends in a walk, which on these floors sets out down or to a side, and turns up later.
-constexpr int kWalkingAngles[] = {kFrontAngle, kLeftAngle};
+// A patient's stay ends in a walk, which on these floors sets out down or to a side and turns up
+// later; the doctor's may set out any way.
+constexpr int kPatientsWalkingAngles[] = {kFrontAngle, kLeftAngle};
+constexpr int kWalkingAngles[] = {kFrontAngle, kBackAngle, kLeftAngle};
 
 }  // namespace
 
@@ -41,7 +43,7 @@ Character::Character(std::shared_ptr<const Graph> graph, CharacterType type, std
     head_ = add(make<HeadLayer>(getCharacterPatience(activityList_)).z(kHeadLayerZ));
   }
   showCharacterAngle(kFrontAngle);
-  figure_->expect(kWalkingAngles);
+  figure_->expect(walkingAngles());
   figure_->idle();
   scheduleUpdate();
   schedule("gesture", kGestureInterval, [this] { Animation_Random(); });
@@ -97,18 +99,23 @@ std::optional<Destination> Character::destination() const {
 
 void Character::interruptWalk() {
   walker_->interrupt();
-  figure_->expect(kWalkingAngles);
+  figure_->expect(walkingAngles());
 }
 
 void Character::CharacterWalkEnd(int stationKind, int stationIndex) {
   stationKind_ = stationKind;
   stationIndex_ = stationIndex;
   if (isPatient(type_)) settleIn();
-  figure_->expect(kWalkingAngles);
+  figure_->expect(walkingAngles());
 
   const Weak<Character> stillThere(this);
   if (auto* floor = ancestor<CharacterFloor>()) floor->CharacterReachCallback(*this);
   if (stillThere && stationKind_ != kOutOfSightKind) showHeadLayer();
+}
+
+std::span<const int> Character::walkingAngles() const {
+  if (isPatient(type_)) return kPatientsWalkingAngles;
+  return kWalkingAngles;
 }
 
 std::optional<int> Character::settledAngle(int stationKind, int stationIndex) const {

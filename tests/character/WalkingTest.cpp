@@ -192,6 +192,12 @@ TEST_F(Walking, ReadiesTheViewsOfItsTurnsAndOfWhereItEnds) {
   }
 }
 
+TEST_F(Walking, TheDoctorStandsReadyToSetOutAnyWay) {
+  const std::vector<std::string> ahead = readied(enter(kDoctor));
+  EXPECT_TRUE(anyHolds(ahead, "Back_"));
+  EXPECT_TRUE(anyHolds(ahead, "Side_"));
+}
+
 TEST_F(Walking, ACutShortWalkReadiesOnlyTheWaysOnward) {
   Character& patient = enter(kBoy1);
   patient.moveToward(at({12, 15}), kSeat, general::kBed, 0);
