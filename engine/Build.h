@@ -34,6 +34,7 @@ class [[nodiscard]] Build {
   Build tinted(Color tint) &&          { node_->setTint(tint);         return std::move(*this); }
   Build flipped(bool flip = true) &&   { node_->setFlippedX(flip);     return std::move(*this); }
   Build hidden() &&                    { node_->setVisible(false);     return std::move(*this); }
+  Build expected() &&                  { node_->setExpected(true);     return std::move(*this); }
   Build z(int order) &&                { node_->setZ(order);           return std::move(*this); }
   Build globalZ(int order) &&          { node_->setGlobalZ(order);     return std::move(*this); }
   Build tagged(int tag) &&             { node_->setTag(tag);           return std::move(*this); }

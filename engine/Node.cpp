@@ -96,7 +96,7 @@ bool Node::waitsToAppear(Canvas& canvas, const Transform& parentToScreen) {
 }
 
 bool Node::isOnItsWay() const {
-  return visible_ || dynamic_cast<const Scene*>(this);
+  return visible_ || expected_ || dynamic_cast<const Scene*>(this);
 }
 
 void Node::setZ(int z) {

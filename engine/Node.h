@@ -109,12 +109,15 @@ class Node {
   void setVisible(bool visible) { visible_ = visible; }
   // Visible and not at scale 0.
   bool shows() const { return visible_ && scale_.x != 0 && scale_.y != 0; }
-  // Whether it will likely show soon, if it does not now: as what grows from nothing, or a scene
-  // that a change of scene uncovers. Hidden pieces may stay hidden.
+  // Whether it will likely show soon, if it does not now: as what grows from nothing, a scene
+  // that a change of scene uncovers, or a hidden piece that is expected to show. Other hidden
+  // pieces may stay hidden.
   bool isOnItsWay() const;
   // For content that shows all at once, as a popup: while its pictures are still being made, a
   // canvas that draws a frame every tick leaves it out of a few frames instead of holding them up.
   void appearWhole() { appearsWhole_ = true; }
+  // Marks a hidden piece as one that will show soon, so that its pictures are made ready for it.
+  void setExpected(bool expected) { expected_ = expected; }
   // Whether it and every node above it show.
   bool showsOnScreen() const { return shows() && (!parent_ || parent_->showsOnScreen()); }
   int opacity() const { return color_.a; }
@@ -197,6 +200,7 @@ class Node {
   bool appearsWhole_ = false;  // until it has appeared
   int framesWaited_ = 0;       // to appear
   bool visible_ = true;
+  bool expected_ = false;
   bool paused_ = false;
   bool onStage_ = false;
   bool removed_ = false;

@@ -21,6 +21,10 @@ constexpr double kGestureInterval = 10;
 // Arriving at this kind takes a patient out of sight: it is the general hospital's cabin and the
 // surgery's exit.
 constexpr int kOutOfSightKind = 9;
+// A patient's stay ends in a walk, which on these floors sets out down or to a side and turns up
+// later; the doctor's may set out any way.
+constexpr int kPatientsWalkingAngles[] = {kFrontAngle, kLeftAngle};
+constexpr int kWalkingAngles[] = {kFrontAngle, kBackAngle, kLeftAngle};
 
 }  // namespace
 
@@ -39,6 +43,7 @@ Character::Character(std::shared_ptr<const Graph> graph, CharacterType type, std
     head_ = add(make<HeadLayer>(getCharacterPatience(activityList_)).z(kHeadLayerZ));
   }
   showCharacterAngle(kFrontAngle);
+  figure_->expect(walkingAngles());
   figure_->idle();
   scheduleUpdate();
   schedule("gesture", kGestureInterval, [this] { Animation_Random(); });
@@ -74,6 +79,14 @@ void Character::setLastWalkPOS(Vec2 position) {
 
 void Character::moveToward(Vec2 walkPoint, Vec2 finalPosition, int stationKind, int stationIndex) {
   walker_->moveToward({walkPoint, finalPosition, stationKind, stationIndex});
+  // The walk may have ended at once, and another begun from its end.
+  const std::optional<Destination> going = walker_->destination();
+  if (!going) return;
+  std::vector<int> angles = walker_->anglesAhead();
+  if (const std::optional<int> seated = settledAngle(going->stationKind, going->stationIndex)) {
+    angles.push_back(*seated);
+  }
+  figure_->expect(angles);
 }
 
 bool Character::isWalking() const {
@@ -86,16 +99,30 @@ std::optional<Destination> Character::destination() const {
 
 void Character::interruptWalk() {
   walker_->interrupt();
+  figure_->expect(walkingAngles());
 }
 
 void Character::CharacterWalkEnd(int stationKind, int stationIndex) {
   stationKind_ = stationKind;
   stationIndex_ = stationIndex;
   if (isPatient(type_)) settleIn();
+  figure_->expect(walkingAngles());
 
   const Weak<Character> stillThere(this);
   if (auto* floor = ancestor<CharacterFloor>()) floor->CharacterReachCallback(*this);
   if (stillThere && stationKind_ != kOutOfSightKind) showHeadLayer();
+}
+
+std::span<const int> Character::walkingAngles() const {
+  if (isPatient(type_)) return kPatientsWalkingAngles;
+  return kWalkingAngles;
+}
+
+std::optional<int> Character::settledAngle(int stationKind, int stationIndex) const {
+  if (!isPatient(type_)) return std::nullopt;
+  const Place place = placeOf(stationKind);
+  if (place == Place::kElsewhere) return std::nullopt;
+  return angleAt(place, stationIndex);
 }
 
 void Character::settleIn() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "character/Bill.h"
@@ -121,6 +122,10 @@ class Character : public Node {
 
  private:
   void update(float seconds) override;
+  // Those that a walk may set out with, to be ready during a stay.
+  std::span<const int> walkingAngles() const;
+  // How a patient sits, lies or stands at a station, where it has a pose of its own.
+  std::optional<int> settledAngle(int stationKind, int stationIndex) const;
   void settleIn();
   void payBonus(int coins, int word);
   void Animation_Random();

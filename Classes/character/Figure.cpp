@@ -1,8 +1,11 @@
 #include "character/Figure.h"
 
+#include <bitset>
+
 #include "character/Clips.h"
 #include "engine/Actions.h"
 #include "engine/Audio.h"
+#include "engine/Texture.h"
 #include "frame/Progress.h"
 
 namespace wardrun {
@@ -47,7 +50,14 @@ void putAway(Sprite* prop) {
 Figure::Figure(Node& owner, CharacterType type)
     : owner_(owner),
       look_(owner, type, type == CharacterType::kDoctor && getPowerUpGoingToUse() == kFasterDoctor),
-      animator_(look_) {}
+      animator_(look_) {
+  // The eyelids come and go as the eyes blink, and are to be ready whenever their view is.
+  for (View view : kViews) {
+    if (Sprite* eyelids = look_.has(view) ? look_.sprite(view, Slot::kEyeBlink) : nullptr) {
+      eyelids->setExpected(true);
+    }
+  }
+}
 
 void Figure::showAngle(int angle) {
   const std::optional<Facing> facing = facingOf(angle, look_.type());
@@ -60,6 +70,29 @@ void Figure::showAngle(int angle) {
   if (!facing) return;
   owner_.setScale(facing->mirrored ? -1 : 1, owner_.scale().y);
   animator_.showView(facing->view);
+}
+
+void Figure::expect(std::span<const int> angles) {
+  std::bitset<kViews.size()> expected;
+  for (int angle : angles) {
+    const std::optional<Facing> facing = facingOf(angle, look_.type());
+    if (!facing) continue;
+    expected.set(static_cast<size_t>(look_.has(facing->view) ? facing->view : View::kFront));
+  }
+  for (View view : kViews) {
+    if (!look_.has(view)) continue;
+    Sprite& root = *look_.root(view);
+    root.setExpected(expected.test(static_cast<size_t>(view)));
+    if (!expected.test(static_cast<size_t>(view))) continue;
+    // Pictures that were made ahead and then dropped unused are made again.
+    root.forEachInDrawOrder(
+        [](Node& node) {
+          if (const auto* piece = dynamic_cast<const Sprite*>(&node)) {
+            prepare(texture(piece->picture()));
+          }
+        },
+        &Node::isOnItsWay);
+  }
 }
 
 Rect Figure::box() const {

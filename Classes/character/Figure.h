@@ -1,6 +1,8 @@
 // A character's body: which way it faces, its glow, its mood and what its limbs are doing.
 #pragma once
 
+#include <span>
+
 #include "character/Animator.h"
 #include "character/CharacterIds.h"
 
@@ -16,6 +18,9 @@ class Figure {
   // Shows one view, mirroring the owner if need be. A view that the type lacks gives the front
   // view, and a number that is no `Angle` none at all.
   void showAngle(int angle);
+  // Has the pictures of the views that these angles show made ready before they show, as those
+  // of a walk's turns and of where it ends. Earlier expectations are forgotten.
+  void expect(std::span<const int> angles);
   int angle() const { return angle_; }
   // In the owner's space: the tap area, and what the head and the torso fill at rest.
   Rect box() const;

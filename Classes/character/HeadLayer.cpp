@@ -72,6 +72,8 @@ HeadLayer::HeadLayer(float patienceTime) : patienceTime_(patienceTime) {
   frontHeadCoin_ = bubbles_[0].coinHolder->add(sprite(kHeadCoin).at(0, -20).hidden().z(kCoinZ));
   sideHeadCoin_ = add(sprite(kHeadCoin).at(64, 149).rotated(90).hidden().z(kCoinZ));
   changeHeadLayer(false);
+  // Some of the dental hospital's chairs show the side bubble, which is then to be ready.
+  bubbles_[1].cloud->setExpected(Running_View == kDentist);
   if (!isHintAvailable) drain(kFullPatience, patienceTime_);
 }
 

@@ -48,6 +48,15 @@ void Walker::moveToward(const Destination& destination) {
   runAnimation();
 }
 
+std::vector<int> Walker::anglesAhead() const {
+  std::vector<int> angles;
+  if (!destination_) return angles;
+  for (std::size_t step = step_ + 1; step < path_.size(); ++step) {
+    angles.push_back(angleOf(path_[step]));
+  }
+  return angles;
+}
+
 void Walker::interrupt() {
   if (!destination_) return;
   destination_.reset();

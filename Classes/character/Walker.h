@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "character/CharacterIds.h"
 #include "character/PathFinder.h"
@@ -23,6 +24,8 @@ class Walker {
   int row() const;
 
   void moveToward(const Destination& destination);
+  // The angles that the steps of the walk still to come turn the character to.
+  std::vector<int> anglesAhead() const;
   void interrupt();
   void tick();
 

@@ -124,6 +124,90 @@ TEST_F(Walking, ArrivesEvenWhenTheGoalIsAWallOrCutOff) {
   }
 }
 
+// Pieces of views that do not show but are on their way, for their pictures to be made ready.
+std::vector<std::string> readied(Character& character) {
+  std::vector<std::string> pictures;
+  character.forEachInDrawOrder(
+      [&](Node& node) {
+        auto* sprite = dynamic_cast<Sprite*>(&node);
+        if (!sprite) return;
+        bool hidden = false;
+        for (Node* above = sprite->parent(); above != &character && !hidden;
+             above = above->parent()) {
+          hidden = !above->isVisible();
+        }
+        if (hidden) pictures.push_back(sprite->picture());
+      },
+      &Node::isOnItsWay);
+  return pictures;
+}
+
+bool anyHolds(const std::vector<std::string>& pictures, std::string_view word) {
+  return std::ranges::any_of(pictures, [word](const std::string& picture) {
+    return picture.find(word) != std::string::npos;
+  });
+}
+
+TEST_F(Walking, ReadiesTheViewsOfItsTurnsAndOfWhereItEnds) {
+  const struct {
+    int hospital, kind;
+    std::string_view seated;  // empty where the patient takes no pose of its own
+  } cases[] = {
+      {kGeneral, kWaitingChair, "Boy1SittingFront_"},
+      {kGeneral, general::kBed, "Boy1Sleep_"},
+      {kDentist, dentist::kYellowChair, "Boy1Cross_"},
+      {kGeneral, general::kExit, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    Running_View = c.hospital;
+    Character& patient = enter(kBoy1, {c.kind, 51});
+    // Standing, it may set out to a side.
+    std::vector<std::string> ahead = readied(patient);
+    EXPECT_TRUE(anyHolds(ahead, "Boy1Side_"));
+    EXPECT_FALSE(anyHolds(ahead, "Boy1Back_"));
+    EXPECT_FALSE(anyHolds(ahead, "Sleep_"));
+
+    // To the right, and down.
+    patient.moveToward(at({12, 15}), kSeat, c.kind, 0);
+    ASSERT_TRUE(showing(patient, "Boy1Side_Body"));
+    ahead = readied(patient);
+    EXPECT_TRUE(anyHolds(ahead, "Boy1Front_"));
+    EXPECT_FALSE(anyHolds(ahead, "Boy1Back_"));
+    EXPECT_EQ(anyHolds(ahead, "Sleep_"), c.seated == "Boy1Sleep_");
+    if (!c.seated.empty()) {
+      // Its eyelids too, blinking or not.
+      EXPECT_TRUE(anyHolds(ahead, std::string(c.seated) + "EyeBlink"));
+    }
+
+    wait(1);
+    EXPECT_EQ(floor_.arrivals, 1);
+    ahead = readied(patient);
+    EXPECT_TRUE(anyHolds(ahead, "Boy1Side_"));
+    EXPECT_FALSE(anyHolds(ahead, "Sleep_"));
+    EXPECT_FALSE(anyHolds(ahead, "Cross_"));
+    EXPECT_FALSE(anyHolds(ahead, "SittingFront_"));
+    floor_.arrivals = 0;
+    patient.removeFromParent();
+  }
+}
+
+TEST_F(Walking, TheDoctorStandsReadyToSetOutAnyWay) {
+  const std::vector<std::string> ahead = readied(enter(kDoctor));
+  EXPECT_TRUE(anyHolds(ahead, "Back_"));
+  EXPECT_TRUE(anyHolds(ahead, "Side_"));
+}
+
+TEST_F(Walking, ACutShortWalkReadiesOnlyTheWaysOnward) {
+  Character& patient = enter(kBoy1);
+  patient.moveToward(at({12, 15}), kSeat, general::kBed, 0);
+  tick(3);
+  patient.interruptWalk();
+  const std::vector<std::string> ahead = readied(patient);
+  EXPECT_FALSE(anyHolds(ahead, "Sleep_"));
+  EXPECT_TRUE(anyHolds(ahead, "Boy1Front_") || anyHolds(ahead, "Boy1Side_"));
+}
+
 TEST_F(Walking, DoesNothingMoreOnceTheFloorHasRemovedIt) {
   Character& patient = enter(kBoy1);
   floor_.onArrival = &Character::removeFromParent;

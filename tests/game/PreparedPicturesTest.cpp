@@ -1,8 +1,12 @@
 // Pictures made ahead on other threads against the same pictures made as they are first drawn.
 #include <gtest/gtest.h>
 
+#include "character/Character.h"
+#include "engine/Director.h"
 #include "engine/Resources.h"
+#include "engine/Scene.h"
 #include "engine/Texture.h"
+#include "engine/Ticker.h"
 #include "frame/Globals.h"
 #include "frame/HospitalData.h"
 #include "minigames/Catalogue.h"
@@ -53,6 +57,119 @@ TEST(PreparedPictures, AreTheSameAsPicturesMadeWhenFirstDrawn) {
   for (std::size_t shot = 0; shot < prepared.size(); ++shot) {
     ASSERT_FALSE(prepared[shot].empty());
     EXPECT_TRUE(prepared[shot].pixels == madeWhenDrawn[shot].pixels) << "shot " << shot;
+  }
+  EXPECT_EQ(takeBadResources(), std::vector<std::string>{});
+}
+
+constexpr Tile kDoor{2, 4};
+constexpr Tile kBedside{30, 15};
+constexpr Vec2 kBed{760, 300};
+
+// A patient on an empty scene, at the door, who is to lie in a bed.
+Character& enterEmptyScene(const std::shared_ptr<const Graph>& graph, CharacterType type) {
+  Running_View = kGeneral;
+  Character& patient = *director().runningScene()->add(
+      make<Character>(graph, type, std::vector<int>{general::kBed, general::kInjection})
+          .at(graph->positionForTileCoord(kDoor)));
+  patient.setLastWalkPOS(graph->positionForTileCoord(kDoor));
+  return patient;
+}
+
+const Node* shownView(const Character& patient) {
+  for (const Node* view : patient.children()) {
+    if (dynamic_cast<const Sprite*>(view) && view->isVisible()) return view;
+  }
+  return nullptr;
+}
+
+// A patient who walks across an empty scene and lies down in a bed, drawn every tick: a shot
+// each time that another view shows.
+std::vector<Image> walkToABed(bool preparing) {
+  clearTextureCache();
+  switchPreparing(preparing);
+  Driver driver(std::make_unique<Store>(), 1, *parseLocalTime(Driver::kDefaultTime));
+  std::vector<Image> shots;
+  Window* window = driver.draw();
+  if (!window) return shots;
+  director().replaceScene(make<Scene>());
+  driver.wait(1);
+  const auto graph = std::make_shared<Graph>(40, 20, Size{25, 25});
+  Character& patient = enterEmptyScene(graph, CharacterType::kGirl3);
+  // Others come in meanwhile, and more hidden views are made than may wait unused.
+  for (const CharacterType type :
+       {CharacterType::kBoy1, CharacterType::kBoy2, CharacterType::kGirl2, CharacterType::kKidBoy1,
+        CharacterType::kKid2, CharacterType::kKidGirl1}) {
+    enterEmptyScene(graph, type).setPosition({200 + 120 * static_cast<float>(type), 500});
+  }
+  for (int frame = 0; frame < 60; ++frame) {
+    driver.tick();
+    driver.draw();
+  }
+  patient.moveToward(graph->positionForTileCoord(kBedside), kBed, general::kBed, 0);
+  const Node* shown = nullptr;
+  for (int tick = 0; tick < 90; ++tick) {
+    driver.tick();
+    driver.draw();
+    if (std::exchange(shown, shownView(patient)) != shown) shots.push_back(window->readPixels());
+  }
+  switchPreparing(true);
+  return shots;
+}
+
+// Where a picture lies on the renderer's page changes the last bit of its filtering, and a picture
+// taken in ahead of its showing may lie elsewhere: a few pixels in a thousand may be one step
+// apart.
+void expectAlike(const Image& shot, const Image& expected) {
+  ASSERT_EQ(shot.pixels.size(), expected.pixels.size());
+  int differ = 0;
+  int most = 0;
+  for (std::size_t pixel = 0; pixel < shot.pixels.size(); ++pixel) {
+    const Color a = shot.pixels[pixel];
+    const Color b = expected.pixels[pixel];
+    const int apart = std::max(
+        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    most = std::max(most, apart);
+    differ += apart > 0;
+  }
+  EXPECT_LE(most, 1);
+  EXPECT_LE(differ, std::ssize(shot.pixels) / 1000);
+}
+
+TEST(PreparedPictures, APersonsViewsMadeReadyOnTheWayAreTheSameAsViewsMadeWhenTheyShow) {
+  const std::vector<Image> madeWhenShown = walkToABed(false);
+  const std::vector<Image> readied = walkToABed(true);
+  // It turns along the way, and lies down at last.
+  ASSERT_GE(readied.size(), 3U);
+  ASSERT_EQ(madeWhenShown.size(), readied.size());
+  for (std::size_t shot = 0; shot < readied.size(); ++shot) {
+    SCOPED_TRACE(shot);
+    expectAlike(readied[shot], madeWhenShown[shot]);
+  }
+  EXPECT_EQ(takeBadResources(), std::vector<std::string>{});
+}
+
+TEST(PreparedPictures, APatientWhoGoesBeforeItsViewsShowLeavesNothingBehind) {
+  clearTextureCache();
+  Driver driver(std::make_unique<Store>(), 1, *parseLocalTime(Driver::kDefaultTime));
+  if (!driver.draw()) GTEST_SKIP() << "no renderer";
+  director().replaceScene(make<Scene>());
+  driver.wait(1);
+  const auto graph = std::make_shared<Graph>(40, 20, Size{25, 25});
+  for (const CharacterType type : {CharacterType::kBoy1, CharacterType::kGirl2}) {
+    Character& patient = enterEmptyScene(graph, type);
+    patient.moveToward(graph->positionForTileCoord(kBedside), kBed, general::kBed, 0);
+    // Gone at once, or after a frame that began to take its views in.
+    if (type == CharacterType::kGirl2) driver.draw();
+    patient.removeFromParent();
+    for (int frame = 0; frame < 10; ++frame) {
+      driver.tick();
+      driver.draw();
+    }
+  }
+  clearTextureCache();
+  for (int frame = 0; frame < 10; ++frame) {
+    driver.tick();
+    driver.draw();
   }
   EXPECT_EQ(takeBadResources(), std::vector<std::string>{});
 }

@@ -27,7 +27,8 @@ Room::Room(Floor& floor, const StationGroup& group, int index, int level)
 
 void Room::furnish(Node& floor) {
   Station::furnish(floor);
-  Build<Sprite> dial = sprite("DoorActivityProgressBack.png").hidden();
+  // Hidden until a visit, whose dial is then ready.
+  Build<Sprite> dial = sprite("DoorActivityProgressBack.png").hidden().expected();
   progressBar_ = dial->add(progressRadial("DoorActivityProgressFill.png", 100).at(dial->centre()));
   if (plan_.style == RoomPlan::kCabin) {
     door_ = add(sprite(numbered(plan_.openDoor, level_)).at(centre() - Vec2{0, 10}).z(37).still());

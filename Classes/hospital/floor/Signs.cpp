@@ -23,7 +23,7 @@ std::string numbered(std::string_view pattern, int number) {
 }
 
 Build<Sprite> rightMark() {
-  return sprite(kTickPicture).anchored(kFoot).hidden();
+  return sprite(kTickPicture).anchored(kFoot).hidden().expected();
 }
 
 void showRightMark(Node& mark) {

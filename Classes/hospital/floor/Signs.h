@@ -12,6 +12,7 @@ namespace wardrun {
 std::string numbered(std::string_view pattern, int number);
 
 // A tick starts hidden, and shows while the doctor is on her way to the thing that it stands on.
+// Its picture is kept ready meanwhile.
 Build<Sprite> rightMark();
 void showRightMark(Node& mark);
 
