@@ -1,6 +1,7 @@
 #include "engine/sdl/TextureStore.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace wardrun::sdl {
@@ -114,13 +115,11 @@ void TextureStore::endFrame() {
   Preparer::shared().dropUntaken();
   for (auto& [key, entry] : entries_) ++entry.idleFrames;
   std::erase_if(entries_,
-                [](const auto& keyed) { return goesWhenIdleFor(keyed, kMostIdleFrames); });
+                [](const auto& keyed) { return goesWhenIdleFor(keyed.second, kMostIdleFrames); });
   atlas_.releaseEmptyPages();
 }
 
-bool TextureStore::goesWhenIdleFor(const std::pair<const Texture* const, Entry>& keyed,
-                                   int frames) {
-  const Entry& entry = keyed.second;
+bool TextureStore::goesWhenIdleFor(const Entry& entry, int frames) {
   const std::shared_ptr<const Texture> picture = entry.picture.lock();
   if (!picture) return true;
   if (entry.idleFrames <= frames || picture->staysInRenderer()) return false;
@@ -139,7 +138,7 @@ bool TextureStore::dropIdleShared() {
            // What only the cache holds, as the pictures of a scene or a popup that has gone, need
            // not wait.
            const long holders = entry.picture.lock().use_count();
-           return goesWhenIdleFor(keyed, holders <= kCacheAndHere ? 0 : kIdleFramesBeforeANewPage);
+           return goesWhenIdleFor(entry, holders <= kCacheAndHere ? 0 : kIdleFramesBeforeANewPage);
          }) > 0;
 }
 

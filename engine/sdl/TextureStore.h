@@ -4,8 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "engine/Texture.h"
@@ -56,7 +54,7 @@ class TextureStore {
   // Lets the picture be prepared again, as the renderer no longer has it.
   static void forget(const Entry& entry);
   // Whether the entry goes, after it has not been drawn for so many frames.
-  static bool goesWhenIdleFor(const std::pair<const Texture* const, Entry>& keyed, int frames);
+  static bool goesWhenIdleFor(const Entry& entry, int frames);
   // Lets go of the pictures on shared pages that have not been drawn for some seconds, as a closed
   // popup's are, rather than make a page for more. Tells whether any went.
   bool dropIdleShared();
