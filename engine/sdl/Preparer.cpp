@@ -33,7 +33,8 @@ constexpr float kMostPixelsOfLargePicture = 1.7F;
 constexpr float kLargeArea = 300 * 300;
 // The main thread draws meanwhile, and software OpenGL fills with threads of its own.
 constexpr unsigned kMostWorkers = 2;
-// What the workers make ahead and nobody has taken yet. Beyond it they wait.
+// What the workers make ahead and nobody has taken or passed over yet: beyond it they wait. What
+// waits in all, passed over or not, is kept to it as well.
 constexpr std::size_t kMostHeldBytes = 2 << 20;
 constexpr auto kHeldWait = std::chrono::milliseconds(5);
 
@@ -211,13 +212,16 @@ void Preparer::dropUntaken() {
     held += job->bytes;
     // What is to show soon was taken by the look ahead after it was made.
     if (!job->seenDoneAt) job->seenDoneAt = looksAhead_;
-    if (looksAhead_ > *job->seenDoneAt) done.push_back(std::move(job));
+    if (looksAhead_ <= *job->seenDoneAt) continue;
+    // Passed over, as the views of a person who has left, it may wait here for a while, but no
+    // longer holds up the workers: what is on its way to the screen comes first.
+    if (std::exchange(job->counted, false)) *held_ -= job->bytes;
+    done.push_back(std::move(job));
   }
   for (auto oldest = done.begin(); held > kMostHeldBytes && oldest != done.end(); ++oldest) {
     Preparing& job = **oldest;
     const std::lock_guard lock(job.mutex);
     held -= job.bytes;
-    if (std::exchange(job.counted, false)) *held_ -= job.bytes;
     job.levels = {};
     job.dropped = true;
   }

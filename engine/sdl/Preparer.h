@@ -85,13 +85,13 @@ class Preparer {
   bool isReady(const Texture& picture, int finest);
   // How many preparations have finished so far, which tells whether more may be ready.
   std::uint64_t finished() const { return finished_; }
-  // Whether the workers wait for what they made to be taken or dropped.
+  // Whether the workers wait for what they made to be taken, or passed over by a look ahead.
   bool holdsTooMuch() const;
   // The renderer has looked through all that is on its way to the screen and taken what was ready.
   void lookedAhead() { ++looksAhead_; }
-  // Drops the oldest prepared pixels that a whole look ahead has left as they hold more than the
-  // workers may make ahead, so that they can go on. Called once a frame. Their pictures are made
-  // when first drawn, as without preparation. Main thread only.
+  // What a whole look ahead has left no longer holds up the workers, and the oldest of it is
+  // dropped while all that waits holds more than the workers may make ahead. Called once a frame.
+  // The pictures dropped are made when first drawn, as without preparation. Main thread only.
   void dropUntaken();
   // What was prepared for the picture at level `finest`, waiting for it if it is under way and
   // making it here if no worker has started. Nothing if it was not prepared, or at another level.
