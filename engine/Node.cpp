@@ -84,13 +84,13 @@ void Node::visit(Canvas& canvas, const Transform& parentToScreen) {
 }
 
 bool Node::waitsToAppear(Canvas& canvas, const Transform& parentToScreen) {
-  // A fifth of a second: past that it is better shown late than not at all.
-  constexpr int kMostFramesToWait = 12;
+  // Past a fifth of a second it is better shown late than not at all. Timed by the clock, as a
+  // window may draw frames faster than the screen shows them.
+  constexpr auto kLongestWait = std::chrono::milliseconds(200);
   if (!appearsWhole_ || canvas.prepares()) return false;
-  if (framesWaited_ < kMostFramesToWait && !canvas.isReadyToAppear(*this, parentToScreen)) {
-    ++framesWaited_;
-    return true;
-  }
+  const auto now = std::chrono::steady_clock::now();
+  if (!showsBy_) showsBy_ = now + kLongestWait;
+  if (now < *showsBy_ && !canvas.isReadyToAppear(*this, parentToScreen)) return true;
   appearsWhole_ = false;
   return false;
 }

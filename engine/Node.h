@@ -2,8 +2,10 @@
 // timers, and may listen to input. A plain node draws nothing and has no size.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -114,7 +116,8 @@ class Node {
   // pieces may stay hidden.
   bool isOnItsWay() const;
   // For content that shows all at once, as a popup: while its pictures are still being made, a
-  // canvas that draws a frame every tick leaves it out of a few frames instead of holding them up.
+  // canvas that draws a frame every tick leaves it out of the frames of up to a fifth of a second
+  // instead of holding them up.
   void appearWhole() { appearsWhole_ = true; }
   // Marks a hidden piece as one that will show soon, so that its pictures are made ready for it.
   void setExpected(bool expected) { expected_ = expected; }
@@ -197,8 +200,8 @@ class Node {
   Color color_;
   bool placedByCorner_ = false;
   bool still_ = false;
-  bool appearsWhole_ = false;  // until it has appeared
-  int framesWaited_ = 0;       // to appear
+  bool appearsWhole_ = false;                                     // until it has appeared
+  std::optional<std::chrono::steady_clock::time_point> showsBy_;  // at the latest, once waiting
   bool visible_ = true;
   bool expected_ = false;
   bool paused_ = false;

@@ -519,9 +519,9 @@ TEST_F(Drawing, WhatIsOnItsWayIsInTheRendererBeforeItShows) {
   }
 }
 
-// As a popup built in the tick that shows it: the frames go on without it for a few frames, rather
-// than wait for its pictures, but no longer than a fifth of a second.
-TEST_F(Drawing, ContentThatAppearsWholeWaitsAFewFramesForItsPictures) {
+// As a popup built in the tick that shows it: the frames go on without it, rather than wait for its
+// pictures, but no longer than a fifth of a second.
+TEST_F(Drawing, ContentThatAppearsWholeWaitsUpToAFifthOfASecondForItsPictures) {
   using namespace std::chrono_literals;
   window_.reset();
   window_ = Window::open({.offscreen = true, .drawsEveryTick = true});
@@ -543,24 +543,58 @@ TEST_F(Drawing, ContentThatAppearsWholeWaitsAFewFramesForItsPictures) {
     popup->appearWhole();
   };
 
-  appearing(1000ms);
-  for (int frame = 0; frame < 3; ++frame) {
-    draw();
-    EXPECT_EQ(at(100, 100), kGreen) << "frame " << frame;
-    EXPECT_EQ(at(400, 400), kBlack) << "frame " << frame;
-  }
-  EXPECT_TRUE(eventually([&] {
-    draw();
-    return at(400, 400) == kRed;
-  }));
+  // When the frame that shows it begins, from the first that could have.
+  const auto shown = [&] {
+    const auto first = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::duration began{};
+    do {
+      began = std::chrono::steady_clock::now() - first;
+      draw();
+      EXPECT_EQ(at(100, 100), kGreen);
+      std::this_thread::sleep_for(2ms);
+    } while (at(400, 400) != kRed && began < 5s);
+    return began;
+  };
 
-  // Later than the frames wait for: the thirteenth waits for it instead.
+  appearing(100ms);
+  EXPECT_GE(shown(), 100ms);
+
+  // Later than the frames wait for: the first after a fifth of a second waits for it instead.
   appearing(2000ms);
-  int frames = 0;
-  do {
-    draw();
-  } while (++frames < 20 && at(400, 400) != kRed);
-  EXPECT_EQ(frames, 13);
+  const auto began = shown();
+  EXPECT_GE(began, 200ms);
+  EXPECT_LT(began, 1000ms);
+}
+
+// As the views of people who have left the floor: pixels that the workers made and a look ahead
+// then passed over wait for a while, without holding up the pictures wanted now.
+TEST_F(Drawing, PicturesPassedOverByALookAheadDoNotHoldUpTheWorkers) {
+  using namespace std::chrono_literals;
+  std::vector<std::shared_ptr<Texture>> aside;
+  const auto madeAhead = [&aside](float side) {
+    auto made = std::make_shared<std::atomic<bool>>(false);
+    const auto grey = [side](int halvings) {
+      const int pixels = static_cast<int>(side) * kPixelsPerUnit >> halvings;
+      return Image(pixels, pixels, Color{128, 128, 128});
+    };
+    aside.push_back(std::make_shared<Texture>(Size{side, side}, grey, [grey, made](int halvings) {
+      *made = true;
+      return DecodedPng{grey(halvings)};
+    }));
+    prepare(aside.back());
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (!*made && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+    return bool(*made);
+  };
+  draw();  // the window lets the workers start
+  // More than the workers may hold in all, none of it on its way to the screen.
+  for (int picture = 0; picture < 40; ++picture) {
+    ASSERT_TRUE(madeAhead(100));
+    for (int frame = 0; frame < 3; ++frame) draw();
+  }
+  // Larger than any passed over, and not yet looked at.
+  ASSERT_TRUE(madeAhead(150));
+  EXPECT_TRUE(madeAhead(50)) << "the workers wait";
 }
 
 // As a mini-game's that grows in, clipped to its window.
