@@ -109,6 +109,12 @@ void keepInRenderer(std::string_view name) {
   kept.push_back(picture);
 }
 
+bool isHeldOutsideTheCache(const Texture& picture, long holders) {
+  const auto found = cache.find(picture.name());
+  const bool cached = found != cache.end() && found->second.get() == &picture;
+  return holders > (cached ? 2 : 1);
+}
+
 void clearTextureCache() {
   std::erase_if(cache, [](const auto& named) { return named.second.use_count() == 1; });
 }

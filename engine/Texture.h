@@ -92,6 +92,10 @@ void decodeAhead(std::string_view name);
 // large picture that shows again and again.
 void keepInRenderer(std::string_view name);
 
+// Whether anything but the cache of textures holds the picture, as a node that shows it. `holders`
+// is its count of holders, one of which is the caller's.
+bool isHeldOutsideTheCache(const Texture& picture, long holders);
+
 // Forgets the textures that only the cache holds, so that their pixels can go. Those in use stay,
 // and are found again by name rather than made twice.
 void clearTextureCache();

@@ -11,8 +11,6 @@ constexpr int kMostIdleFrames = 20 * 60;
 // Making a page takes the renderer longer than a frame may; a picture unseen for this long is
 // likely to stay unseen for a while.
 constexpr int kIdleFramesBeforeANewPage = 2 * 60;
-// The holders of a picture that only the cache of pictures keeps, while one more looks.
-constexpr long kCacheAndHere = 2;
 
 }  // namespace
 
@@ -94,13 +92,13 @@ TextureStore::~TextureStore() {
 }
 
 void TextureStore::forget(const Entry& entry) {
+  const bool held = isHeldOutsideTheCache(entry);
   const std::shared_ptr<const Texture> picture = entry.picture.lock();
   if (!picture || picture->preparing() != Preparer::inRenderer()) return;
   picture->preparing().reset();
   // Held elsewhere than in the cache, a small picture is likely to show again, as a hidden view
   // of a person does: it waits prepared, in about the memory that the renderer gave it.
-  if (picture.use_count() > kCacheAndHere && !entry.sheets.empty() &&
-      Atlas::sharesPage(entry.sheets.front().patch->area)) {
+  if (held && !entry.sheets.empty() && Atlas::sharesPage(entry.sheets.front().patch->area)) {
     Preparer::shared().prepare(picture);
   }
 }
@@ -120,11 +118,18 @@ void TextureStore::endFrame() {
 }
 
 bool TextureStore::goesWhenIdleFor(const Entry& entry, int frames) {
-  const std::shared_ptr<const Texture> picture = entry.picture.lock();
-  if (!picture) return true;
-  if (entry.idleFrames <= frames || picture->staysInRenderer()) return false;
+  {
+    const std::shared_ptr<const Texture> picture = entry.picture.lock();
+    if (!picture) return true;
+    if (entry.idleFrames <= frames || picture->staysInRenderer()) return false;
+  }
   forget(entry);
   return true;
+}
+
+bool TextureStore::isHeldOutsideTheCache(const Entry& entry) {
+  const std::shared_ptr<const Texture> picture = entry.picture.lock();
+  return picture && wardrun::isHeldOutsideTheCache(*picture, picture.use_count());
 }
 
 bool TextureStore::dropIdleShared() {
@@ -137,8 +142,8 @@ bool TextureStore::dropIdleShared() {
            }
            // What only the cache holds, as the pictures of a scene or a popup that has gone, need
            // not wait.
-           const long holders = entry.picture.lock().use_count();
-           return goesWhenIdleFor(entry, holders <= kCacheAndHere ? 0 : kIdleFramesBeforeANewPage);
+           return goesWhenIdleFor(entry,
+                                  isHeldOutsideTheCache(entry) ? kIdleFramesBeforeANewPage : 0);
          }) > 0;
 }
 

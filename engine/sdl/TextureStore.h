@@ -53,6 +53,8 @@ class TextureStore {
   static bool isReadyFiner(const Texture& picture, int level);
   // Lets the picture be prepared again, as the renderer no longer has it.
   static void forget(const Entry& entry);
+  // Whether anything but the cache of textures holds the entry's picture.
+  static bool isHeldOutsideTheCache(const Entry& entry);
   // Whether the entry goes, after it has not been drawn for so many frames.
   static bool goesWhenIdleFor(const Entry& entry, int frames);
   // Lets go of the pictures on shared pages that have not been drawn for some seconds, as a closed

@@ -670,37 +670,43 @@ TEST_F(Drawing, APictureKeptInTheRendererIsMadeOnceAtTheWindowsLevel) {
 
 // As the pictures of a popup closed a while ago: making a page would take longer than a frame.
 TEST_F(Drawing, PicturesUnseenForSecondsMakeRoomBeforeANewPageIsMade) {
-  // How often the small picture is made when many large ones come after it was last drawn.
-  const auto made = [&](int unseenFrames, bool held) {
-    // With pages of its own.
+  // With pages of its own.
+  const auto freshWindow = [&] {
     window_.reset();
     window_ = Window::open({.offscreen = true});
+  };
+  // Each of these takes most of a shelf of a shared page.
+  std::vector<std::shared_ptr<Texture>> large;
+  for (int i = 0; i < 30; ++i) {
+    large.push_back(std::make_shared<Texture>(Size{500, 300}, [](int halvings) {
+      return Image(1000 >> halvings, 600 >> halvings, kGreen);
+    }));
+  }
+  bool largeShow = false;
+  const auto drawLarge = [&](Canvas& canvas) {
+    if (!largeShow) return;
+    for (const auto& picture : large) {
+      canvas.drawPicture(*picture, {.a = 0.1F, .d = 0.1F, .tx = 500, .ty = 300}, kWhite);
+    }
+  };
+
+  // How often a small picture that its node alone holds, as a label's, is made when the large ones
+  // come after it was last drawn.
+  const auto made = [&](int unseenFrames) {
+    freshWindow();
+    largeShow = false;
     int made = 0;
     const auto small = std::make_shared<Texture>(Size{100, 100}, [&made](int halvings) {
       ++made;
       return Image(200 >> halvings, 200 >> halvings, kRed);
     });
-    // As a node that shows it would. Without, only what stands for the cache holds it.
-    std::shared_ptr<Texture> holder = small;
-    // Each of these takes most of a shelf of a shared page.
-    std::vector<std::shared_ptr<Texture>> large;
-    for (int i = 0; i < 30; ++i) {
-      large.push_back(std::make_shared<Texture>(Size{500, 300}, [](int halvings) {
-        return Image(1000 >> halvings, 600 >> halvings, kGreen);
-      }));
-    }
     bool smallShows = true;
-    bool largeShow = false;
     scene().add(make<Painter>([&](Canvas& canvas) {
       if (smallShows) canvas.drawPicture(*small, {.tx = 100, .ty = 100}, kWhite);
-      if (!largeShow) return;
-      for (const auto& picture : large) {
-        canvas.drawPicture(*picture, {.a = 0.1F, .d = 0.1F, .tx = 500, .ty = 300}, kWhite);
-      }
+      drawLarge(canvas);
     }));
     draw();
     smallShows = false;
-    if (!held) holder.reset();
     for (int frame = 0; frame < unseenFrames; ++frame) window_->draw(scene());
     largeShow = true;
     draw();
@@ -710,9 +716,30 @@ TEST_F(Drawing, PicturesUnseenForSecondsMakeRoomBeforeANewPageIsMade) {
     scene().removeAllChildren();
     return made;
   };
-  EXPECT_EQ(made(60, true), 1) << "seen a second ago";
-  EXPECT_EQ(made(150, true), 2) << "unseen for over two seconds";
-  EXPECT_EQ(made(1, false), 2) << "held by nothing that shows it";
+  EXPECT_EQ(made(1), 1) << "seen in the frame before";
+  EXPECT_EQ(made(60), 1) << "seen a second ago";
+  EXPECT_EQ(made(150), 2) << "unseen for over two seconds";
+
+  // What the cache alone holds goes at once, and is not made again until it shows.
+  freshWindow();
+  largeShow = false;
+  const std::string name = square(kRed);
+  Node* small = scene().add(sprite(name).at(150, 150));
+  scene().add(make<Painter>(drawLarge));
+  draw();
+  const std::weak_ptr<const Texture> cached = texture(name);
+  small->removeFromParent();
+  tick();  // which lets it go
+  std::filesystem::remove(name);
+  window_->draw(scene());
+  largeShow = true;
+  for (int frame = 0; frame < 30; ++frame) window_->draw(scene());
+  EXPECT_FALSE(cached.lock()->preparing()) << "made again before it shows";
+  const LogCapture log;
+  scene().add(sprite(name).at(150, 150));
+  draw();
+  EXPECT_THAT(takeBadResources(), ElementsAre(name)) << "kept";
+  scene().removeAllChildren();
 }
 
 TEST_F(Drawing, SavesTheFrame) {
