@@ -47,6 +47,10 @@ class Canvas {
     return true;
   }
 
+  // A scene is drawn for the first time. Its frame is an opening, which has time for work that a
+  // frame of play has not, as making room for pictures to come.
+  virtual void beginScene() {}
+
   // What is drawn while this is above 0 comes after everything else, lowest first and unclipped.
   // Node::visit sets it before each node draws.
   void setGlobalZ(int z) { globalZ_ = z; }

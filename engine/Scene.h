@@ -5,7 +5,14 @@
 
 namespace wardrun {
 
-class Scene : public Layer {};
+// Tells the canvas as it is first drawn.
+class Scene : public Layer {
+ public:
+  void visit(Canvas& canvas, const Transform& parentToScreen) override;
+
+ private:
+  bool drawn_ = false;
+};
 
 // A scene that holds one new `T`.
 template <class T, class... Args>

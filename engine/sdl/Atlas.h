@@ -40,6 +40,9 @@ class Atlas {
   // Lets go of the pages that nothing is on, but one of each kind: making a page takes the
   // renderer longer than a frame may.
   void releaseEmptyPages();
+  // Makes an empty page for moving pictures if there is none: making one as a frame needs it would
+  // hold up that frame.
+  void keepAnEmptyPage();
 
  private:
   // A row of patches of about one height.
@@ -52,6 +55,7 @@ class Atlas {
   struct Page {
     std::shared_ptr<SDL_Texture> texture;  // and each patch on it
     bool isEmpty() const { return texture.use_count() == 1; }
+    SDL_Point size;
     PageKind kind;
     std::vector<Shelf> shelves;  // from the top
   };

@@ -69,6 +69,7 @@ class RendererCanvas final : public Canvas {
   // Hands the renderer what of `whole` is ready, and tells whether anything else is missing. Only
   // when a frame is drawn every tick, so that a later one comes soon; otherwise all is ready.
   bool isReadyToAppear(Node& whole, const Transform& parentToScreen) override;
+  void beginScene() override { store_.beginScene(); }
   void setDrawsEveryTick(bool everyTick) { drawsEveryTick_ = everyTick; }
 
  private:

@@ -35,6 +35,8 @@ class TextureStore {
   bool isReadyToDraw(const Texture& picture, float zoom);
   // `zoom` is that of a picture at scale 1.
   void beginFrame(float zoom);
+  // Keeps an empty page ready: making one in play would hold up a frame.
+  void beginScene() { atlas_.keepAnEmptyPage(); }
   void endFrame();
 
  private:
