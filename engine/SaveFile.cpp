@@ -4,9 +4,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace wardrun {
 namespace {
@@ -16,6 +20,9 @@ namespace fs = std::filesystem;
 // SQLite keeps recent commits in a log beside the file, and an index of that log.
 constexpr char kLogSuffix[] = "-wal";
 constexpr const char* kFileSuffixes[] = {"", kLogSuffix, "-shm"};
+
+// SQLite's own measure: a log of this many pages is folded into the file.
+constexpr int kLogPagesToFold = 1000;
 
 // In the order of `StoreValue`'s alternatives.
 constexpr const char* kTypeNames[] = {"int", "float", "bool", "string"};
@@ -134,6 +141,94 @@ void removeWithLog(const std::string& path) {
 
 }  // namespace
 
+// Folds the log into the file on a connection and thread of its own, so that a commit only writes
+// to the log and never waits for the disk. Folding syncs the log and then the file, as SQLite
+// would. The log then starts over, and the first commit after that syncs it once more; so that no
+// commit of the game's waits for that, the thread makes that first commit itself, in a turn that
+// the game's commits take too. A kill at any moment leaves what SQLite leaves.
+class SaveFile::Checkpointer {
+ public:
+  explicit Checkpointer(Connection connection)
+      : connection_(std::move(connection)), thread_([this] { run(); }) {}
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  ~Checkpointer() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  // Taken by each commit of the writer's.
+  std::mutex& turn() { return turn_; }
+
+  // Called in the writer's turn after each of its commits, with the pages that its log holds.
+  void committed(int logPages) {
+    ++commits_;
+    if (logPages < kLogPagesToFold) return;
+    {
+      const std::lock_guard lock(mutex_);
+      due_ = true;
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || due_; });
+      if (stopping_) return;
+      due_ = false;
+      lock.unlock();
+      fold();
+      lock.lock();
+    }
+  }
+
+  // True when all of the log is in the file.
+  bool foldLog() {
+    int logPages = 0;
+    int folded = 0;
+    return sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                     &logPages, &folded) == SQLITE_OK &&
+           folded >= logPages;
+  }
+
+  void fold() {
+    const std::uint64_t commitsBefore = commits_;
+    if (!foldLog()) return;
+    // The log starts over only once all of it is in the file; what the writer committed
+    // meanwhile, seldom more than a commit, is folded in while it waits.
+    const std::lock_guard turn(turn_);
+    if (commits_ != commitsBefore && !foldLog()) return;
+    // Writing the file's version number as it stands makes a commit that changes nothing; SQLite
+    // leaves out a row written again unchanged.
+    std::string again;
+    {
+      Statement version(connection_.get(), "PRAGMA user_version");
+      if (!version.nextRow()) return;
+      again = fmt::format("PRAGMA user_version = {}", version.integer(0));
+    }
+    if (!execute(connection_.get(), again.c_str())) return;
+    // What the writer asked for before is done.
+    const std::lock_guard lock(mutex_);
+    due_ = false;
+  }
+
+  Connection connection_;
+  std::mutex turn_;
+  std::atomic<std::uint64_t> commits_ = 0;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool due_ = false;
+  bool stopping_ = false;
+  std::thread thread_;  // last, as it uses all the above
+};
+
 void SaveFile::Close::operator()(sqlite3* connection) const {
   sqlite3_close(connection);
 }
@@ -142,6 +237,12 @@ SaveFile::Connection SaveFile::connect(const std::string& name, int flags, const
   sqlite3* connection = nullptr;
   sqlite3_open_v2(name.c_str(), &connection, flags, vfs);
   return Connection(connection);
+}
+
+SaveFile::SaveFile(std::string path) : path_(std::move(path)) {}
+
+SaveFile::~SaveFile() {
+  closeWriter();
 }
 
 bool SaveFile::exists() const {
@@ -185,7 +286,7 @@ SaveFile::Contents SaveFile::read() {
 }
 
 bool SaveFile::replace(const StoreValues& values) {
-  writer_.reset();
+  closeWriter();
   const std::string draft = path_ + ".new";
   removeWithLog(draft);
   if (!writeNew(draft, values)) {
@@ -214,24 +315,52 @@ bool SaveFile::writeNew(const std::string& path, const StoreValues& values) {
   return written || fail(sqlite3_errmsg(draft.get()));
 }
 
-bool SaveFile::update(const StoreChanges& changes) {
-  bool ready = true;
-  if (!writer_) {
-    writer_ = connect(path_, SQLITE_OPEN_READWRITE);
-    // A commit then outlives a kill without waiting for the disk. A power cut may take the last
-    // few, but never part of one.
-    ready = sqlite3_errcode(writer_.get()) == SQLITE_OK &&
-            execute(writer_.get(), "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+bool SaveFile::openWriter() {
+  // A commit then outlives a kill without waiting for the disk. A power cut may take the last
+  // few, but never part of one.
+  constexpr char kSettings[] = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+  writer_ = connect(path_, SQLITE_OPEN_READWRITE);
+  if (sqlite3_errcode(writer_.get()) != SQLITE_OK || !execute(writer_.get(), kSettings)) {
+    return false;
   }
-  if (ready && writeEntries(writer_.get(), changes)) return true;
+
+  Connection folder = connect(path_, SQLITE_OPEN_READWRITE);
+  // Without it the writer folds its log itself, as SQLite does.
+  if (sqlite3_errcode(folder.get()) != SQLITE_OK || !execute(folder.get(), kSettings)) return true;
+  sqlite3_wal_autocheckpoint(folder.get(), 0);
+  checkpointer_ = std::make_unique<Checkpointer>(std::move(folder));
+  // Replaces the writer's own folding.
+  sqlite3_wal_hook(
+      writer_.get(),
+      [](void* checkpointer, sqlite3*, const char*, int logPages) {
+        static_cast<Checkpointer*>(checkpointer)->committed(logPages);
+        return SQLITE_OK;
+      },
+      checkpointer_.get());
+  return true;
+}
+
+void SaveFile::closeWriter() {
+  checkpointer_.reset();
+  // Being the last connection, it folds the log in and removes it.
+  writer_.reset();
+}
+
+bool SaveFile::update(const StoreChanges& changes) {
+  const bool ready = writer_ || openWriter();
+  if (ready) {
+    std::unique_lock<std::mutex> turn;
+    if (checkpointer_) turn = std::unique_lock(checkpointer_->turn());
+    if (writeEntries(writer_.get(), changes)) return true;
+  }
 
   fail(sqlite3_errmsg(writer_.get()));
-  writer_.reset();
+  closeWriter();
   return false;
 }
 
 bool SaveFile::setAside() {
-  writer_.reset();
+  closeWriter();
   std::string aside;
   for (int number = 1; aside.empty() || isThere(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", path_, number);

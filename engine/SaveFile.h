@@ -24,7 +24,10 @@ class SaveFile {
     StoreValues values;  // empty unless the file is good
   };
 
-  explicit SaveFile(std::string path) : path_(std::move(path)) {}
+  explicit SaveFile(std::string path);
+  ~SaveFile();
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
 
   const std::string& path() const { return path_; }
   bool exists() const;
@@ -34,7 +37,9 @@ class SaveFile {
   // Writes nothing, so it works on a full or read-only disk and leaves a damaged file as it was.
   Contents read();
 
-  // Each of these two happens wholly or not at all.
+  // Each of these two happens wholly or not at all. An update is in the file's log, safe from a
+  // kill, when it returns; folding the log into the file, which waits for the disk, is left to a
+  // thread of its own.
   bool replace(const StoreValues& values);
   bool update(const StoreChanges& changes);
 
@@ -46,14 +51,18 @@ class SaveFile {
     void operator()(sqlite3* connection) const;
   };
   using Connection = std::unique_ptr<sqlite3, Close>;
+  class Checkpointer;
 
   static Connection connect(const std::string& name, int flags, const char* vfs = nullptr);
+  bool openWriter();
+  void closeWriter();
   bool writeNew(const std::string& path, const StoreValues& values);
   bool fail(std::string reason);
 
   std::string path_;
   std::string error_;
   Connection writer_;
+  std::unique_ptr<Checkpointer> checkpointer_;  // goes before the writer that it serves
 };
 
 }  // namespace wardrun

@@ -49,6 +49,57 @@ void idle(Store& store) {
   for (int tick = 0; tick < 60; ++tick) store.commit();
 }
 
+std::uintmax_t bytesOf(const fs::path& file) {
+  std::error_code missing;
+  const std::uintmax_t bytes = fs::file_size(file, missing);
+  return missing ? 0 : bytes;
+}
+
+struct Report {
+  int tick;
+  std::uintmax_t logBytes;
+};
+
+// A process that plays until it is killed, and reports each tick once it is saved.
+class PlayingChild {
+ public:
+  PlayingChild(const std::function<std::unique_ptr<Store>()>& open, const fs::path& log) {
+    int ends[2];
+    if (pipe(ends) != 0) std::abort();
+    child_ = fork();
+    if (child_ == 0) {
+      const auto store = open();
+      for (int tick = savedTick(*store) + 1;; ++tick) {
+        saveTick(*store, tick);
+        const Report report{tick, bytesOf(log)};
+        if (write(ends[1], &report, sizeof report) < 0) _exit(1);
+      }
+    }
+    close(ends[1]);
+    reports_ = ends[0];
+  }
+  PlayingChild(const PlayingChild&) = delete;
+  PlayingChild& operator=(const PlayingChild&) = delete;
+  ~PlayingChild() { kill({}); }
+
+  // False once the child has gone.
+  bool next(Report& report) const { return read(reports_, &report, sizeof report) > 0; }
+
+  // Gives the last report, or `last` when there was none since.
+  Report kill(Report last) {
+    if (child_ <= 0) return last;
+    ::kill(child_, SIGKILL);
+    waitpid(std::exchange(child_, 0), nullptr, 0);
+    while (next(last)) continue;
+    close(reports_);
+    return last;
+  }
+
+ private:
+  pid_t child_;
+  int reports_;
+};
+
 // Runs `work`, expectations and all, in a process whose limits and death do not touch ours.
 void inChild(const std::function<void()>& work) {
   const pid_t child = fork();
@@ -109,6 +160,7 @@ class StoreTest : public testing::Test {
   TempDir home;
   fs::path folder = home.path() / "my saves?#%20" / "wardrun";
   fs::path file = folder / "progress.db";
+  fs::path log = folder / "progress.db-wal";
   std::vector<std::string> told;
 };
 
@@ -145,32 +197,51 @@ TEST_F(StoreTest, EveryValueSurvivesARestartWithItsType) {
 
 TEST_F(StoreTest, AKillLeavesAWholeTickAndLosesNoCommittedOne) {
   for (int round = 0; round < 25; ++round) {
-    int ticks[2];
-    ASSERT_EQ(pipe(ticks), 0);
-    const pid_t child = fork();
-    if (child == 0) {
-      const auto store = open();
-      for (int tick = savedTick(*store) + 1;; ++tick) {
-        saveTick(*store, tick);
-        if (write(ticks[1], &tick, sizeof tick) < 0) _exit(1);
-      }
-    }
-    close(ticks[1]);
+    PlayingChild child([this] { return open(); }, log);
 
     // Even rounds strike during the start, odd ones during play.
-    int committed = 0;
+    Report committed{};
     if (round % 2 == 1) {
-      EXPECT_GT(read(ticks[0], &committed, sizeof committed), 0);
+      EXPECT_TRUE(child.next(committed));
     }
     usleep(round * 400);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    while (read(ticks[0], &committed, sizeof committed) > 0) continue;
-    close(ticks[0]);
+    committed = child.kill(committed);
 
-    ASSERT_GE(savedTick(*open()), committed) << "round " << round;
+    ASSERT_GE(savedTick(*open()), committed.tick) << "round " << round;
     ASSERT_THAT(told, IsEmpty());
   }
+}
+
+// The log of commits is folded into the file on another thread, and then starts over.
+TEST_F(StoreTest, AKillWhileTheLogIsFoldedInOrAQuitAfterLongPlayLosesNothing) {
+  // SQLite's pages with their headers, as many as make the log be folded in.
+  constexpr std::uintmax_t kLongLog = 1000 * (4096 + 24);
+  for (int round = 0; round < 6; ++round) {
+    PlayingChild child([this] { return open(); }, log);
+    // Each round strikes a little later after the log has grown long.
+    Report committed{};
+    for (int after = -1; after < round * 4;) {
+      ASSERT_TRUE(child.next(committed));
+      if (after >= 0 || committed.logBytes >= kLongLog) ++after;
+    }
+    committed = child.kill(committed);
+    // Opened and closed, the store folds in and removes what the kill left.
+    ASSERT_GE(savedTick(*open()), committed.tick) << "round " << round;
+  }
+
+  constexpr int kTicks = 400;
+  std::uintmax_t longest = 0;
+  {
+    const auto store = open();
+    for (int tick = 1; tick <= kTicks; ++tick) {
+      saveTick(*store, tick);
+      longest = std::max(longest, bytesOf(log));
+    }
+  }
+  EXPECT_LT(longest, 2 * kLongLog);
+  EXPECT_FALSE(fs::exists(log));
+  EXPECT_EQ(savedTick(*open()), kTicks);
+  EXPECT_THAT(told, IsEmpty());
 }
 
 TEST_F(StoreTest, ADamagedSaveIsSetAsideAndTheBackupRestored) {
