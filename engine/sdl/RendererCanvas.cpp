@@ -393,12 +393,13 @@ void RendererCanvas::redrawKeptPicture(std::span<Drawing* const> kept, const Rec
   if (!SDL_IntersectRect(&around, &drawn, &pixels)) return;
 
   flushGeometry();
+  // Cleared as the screen is, so that the picture holds just what the screen would. The black is
+  // written rather than filled in: software OpenGL makes the program of a first fill, about 9 ms.
+  const std::vector<Color> black(static_cast<std::size_t>(pixels.w) * pixels.h, kBlack);
+  SDL_UpdateTexture(keptPicture_.patch->texture.get(), &pixels, black.data(),
+                    pixels.w * kPixelBytes);
   SDL_SetRenderTarget(&renderer_, keptPicture_.patch->texture.get());
   SDL_RenderSetClipRect(&renderer_, &pixels);
-  // Cleared as the screen is, so that the picture holds just what the screen would.
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
-  SDL_RenderFillRect(&renderer_, &pixels);
   for (const Drawing* drawing : kept) {
     if (drawing->pixels.intersects(changed)) render(drawing->stamp, polygonOf(*drawing));
   }
