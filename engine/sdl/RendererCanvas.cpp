@@ -8,6 +8,8 @@ namespace wardrun::sdl {
 namespace {
 
 constexpr Rect kScreen{0, 0, kWindowSize.width, kWindowSize.height};
+// In how many frames the kept picture is first drawn.
+constexpr int kKeptBands = 4;
 // Of a frame's 16.7 ms, what handing the renderer pictures ahead of their showing may take.
 constexpr auto kPreparingTime = std::chrono::microseconds(3000);
 
@@ -329,22 +331,31 @@ bool RendererCanvas::keepStillDrawings() {
     return false;
   }
 
-  for (Drawing* drawing : kept) drawing->kept = true;
   if (!keptPicture_.patch) {
     keptPicture_ = {makePatch(renderer_, outputSize_, SDL_TEXTUREACCESS_TARGET), kScreen};
     if (!keptPicture_.patch) {
-      for (Drawing* drawing : kept) drawing->kept = false;
       keep.clear();
       return false;
     }
     // It lies on the screen pixel for pixel, where the nearest pixel is exact and quicker.
     SDL_SetTextureScaleMode(keptPicture_.patch->texture.get(), SDL_ScaleModeNearest);
-    redrawKeptPicture(kept, targetBox());
+    keptRows_ = 0;
   } else if (const std::optional<Rect> changed = changeOf(keep)) {
     redrawKeptPicture(kept, *changed);
   }
+  // Drawn whole at once, the picture would hold up its frame, so it is drawn a band a frame, and
+  // until it is whole the still drawings are drawn as if none were kept.
+  if (keptRows_ < outputSize_.y) {
+    const int band = (outputSize_.y + kKeptBands - 1) / kKeptBands;
+    const Rect next{0, static_cast<float>(keptRows_), static_cast<float>(outputSize_.x),
+                    static_cast<float>(band)};
+    keptRows_ = std::min(keptRows_ + band, outputSize_.y);
+    redrawKeptPicture(kept, next);
+  }
   kept_.swap(keep);
   keep.clear();
+  if (keptRows_ < outputSize_.y) return false;
+  for (Drawing* drawing : kept) drawing->kept = true;
   return true;
 }
 
@@ -373,21 +384,22 @@ std::optional<Rect> RendererCanvas::changeOf(const std::vector<Still>& keep) con
 }
 
 void RendererCanvas::redrawKeptPicture(std::span<Drawing* const> kept, const Rect& changed) {
-  const SDL_Rect whole{0, 0, outputSize_.x, outputSize_.y};
+  const SDL_Rect drawn{0, 0, outputSize_.x, keptRows_};
   const auto low = [](float at) { return static_cast<int>(std::floor(at)); };
   const auto high = [](float at) { return static_cast<int>(std::ceil(at)); };
   const SDL_Rect around{low(changed.x), low(changed.y), high(changed.right()) - low(changed.x),
                         high(changed.top()) - low(changed.y)};
   SDL_Rect pixels{};
-  if (!SDL_IntersectRect(&around, &whole, &pixels)) return;
+  if (!SDL_IntersectRect(&around, &drawn, &pixels)) return;
 
   flushGeometry();
+  // Cleared as the screen is, so that the picture holds just what the screen would. The black is
+  // written rather than filled in: software OpenGL makes the program of a first fill, about 9 ms.
+  const std::vector<Color> black(static_cast<std::size_t>(pixels.w) * pixels.h, kBlack);
+  SDL_UpdateTexture(keptPicture_.patch->texture.get(), &pixels, black.data(),
+                    pixels.w * kPixelBytes);
   SDL_SetRenderTarget(&renderer_, keptPicture_.patch->texture.get());
   SDL_RenderSetClipRect(&renderer_, &pixels);
-  // Cleared as the screen is, so that the picture holds just what the screen would.
-  SDL_SetRenderDrawBlendMode(&renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, kOpaque);
-  SDL_RenderFillRect(&renderer_, &pixels);
   for (const Drawing* drawing : kept) {
     if (drawing->pixels.intersects(changed)) render(drawing->stamp, polygonOf(*drawing));
   }

@@ -126,13 +126,13 @@ class RendererCanvas final : public Canvas {
   void flushGeometry();
   std::span<const Vec2> polygonOf(const Drawing& drawing) const;
   Still stillOf(const Drawing& drawing) const;
-  // Marks the drawings that the kept picture can show, and redraws it if they changed. True if the
-  // kept picture is to be shown.
+  // Marks the drawings that the kept picture shows, and redraws it where they changed or where it
+  // is not drawn yet. True if the kept picture is to be shown.
   bool keepStillDrawings();
   // The pixels of the kept picture that change once it shows `keep`; nothing if none do. The
   // drawings that stay must keep their order, or any pixel may change.
   std::optional<Rect> changeOf(const std::vector<Still>& keep) const;
-  // Draws the pixels again from the drawings that can reach them.
+  // Draws the pixels again from the drawings that can reach them, in the rows drawn so far.
   void redrawKeptPicture(std::span<Drawing* const> kept, const Rect& changed);
   // In pixels.
   Rect targetBox() const;
@@ -181,7 +181,8 @@ class RendererCanvas final : public Canvas {
   std::vector<Still> keep_;
   std::vector<Drawing*> keptDrawings_;
   Sheet keptPicture_;
-  std::vector<Still> kept_;       // what the kept picture shows
+  std::vector<Still> kept_;       // what the kept picture shows in its rows drawn so far
+  int keptRows_ = 0;              // from the top; it is shown only once it is whole
   std::vector<Still> lastStill_;  // the still drawings of the frame before
   // Polygons gathered for one call of SDL.
   SDL_Texture* pendingTexture_ = nullptr;

@@ -71,16 +71,16 @@ class Drawing : public StageTest {
     frame_ = window_->readPixels();
   }
   Color at(int x, int y) const { return frame_.at(x, frame_.height - 1 - y); }
-  // Makes each change in turn, and checks what the points show in the three frames after it: still
+  // Makes each change in turn, and checks what the points show in the frames after it: still
   // pictures are kept from their second frame on.
   static constexpr std::size_t kPoints = 5;
   void expectAfterEach(std::span<const std::function<void()>> changes,
                        std::span<const std::array<Color, kPoints>> expected,
-                       const std::array<std::pair<int, int>, kPoints>& points) {
+                       const std::array<std::pair<int, int>, kPoints>& points, int frames = 3) {
     ASSERT_EQ(changes.size(), expected.size());
     for (std::size_t stage = 0; stage < changes.size(); ++stage) {
       changes[stage]();
-      for (int frame = 0; frame < 3; ++frame) {
+      for (int frame = 0; frame < frames; ++frame) {
         draw();
         std::array<Color, kPoints> seen;
         for (std::size_t i = 0; i < kPoints; ++i) seen[i] = at(points[i].first, points[i].second);
@@ -266,6 +266,39 @@ TEST_F(Drawing, RedrawsWhatChangedOfTheStillPicturesWithWhatLiesOnIt) {
   };
   expectAfterEach(changes, expected,
                   {{{175, 200}, {225, 200}, {275, 200}, {700, 200}, {500, 500}}});
+}
+
+// The kept picture is first drawn a band at a time over a few frames. What changes meanwhile, in
+// the part already drawn or in the part still to come, shows as it is now in every frame.
+TEST_F(Drawing, StillPicturesThatChangeWhileTheKeptPictureIsFirstDrawnShowAsTheyAreNow) {
+  constexpr Color kGrey{128, 128, 128};
+  scene().add(sprite(square(kGrey, 600)).at(568, 350).still());
+  Sprite* top = scene().add(sprite(square(kWhite)).at(400, 560).still());
+  Sprite* bottom = scene().add(sprite(square(kWhite)).at(700, 90).still());
+  const std::function<void()> none = [] {};
+  const std::function<void()> changes[] = {
+      none,
+      none,
+      [&] { top->setTint(kGreen); },
+      [&] { bottom->setTint(kBlue); },
+      [&] { top->setVisible(false); },
+      none,
+      none,
+      none,
+      [&] {
+        bottom->setPosition({700, 300});
+      },
+      none,
+  };
+  const std::array<Color, 5> start{kWhite, kWhite, kGrey, kGrey, kBlack};
+  const std::array<Color, 5> green{kGreen, kWhite, kGrey, kGrey, kBlack};
+  const std::array<Color, 5> blue{kGreen, kBlue, kGrey, kGrey, kBlack};
+  const std::array<Color, 5> hidden{kGrey, kBlue, kGrey, kGrey, kBlack};
+  const std::array<Color, 5> moved{kGrey, kGrey, kBlue, kGrey, kBlack};
+  const std::array<Color, 5> expected[] = {start,  start,  green,  blue,  hidden,
+                                           hidden, hidden, hidden, moved, moved};
+  expectAfterEach(changes, expected, {{{400, 560}, {700, 90}, {700, 300}, {300, 620}, {100, 320}}},
+                  1);
 }
 
 TEST_F(Drawing, ClipsToNestedBoxes) {

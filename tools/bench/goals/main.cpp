@@ -49,9 +49,10 @@ FrameCost compareFrames(WatchedGame& game, clockid_t clock) {
   constexpr int kTurns = 5;
   constexpr int kFrames = 20;
   Build<Sprite> picture = sprite("DH_BG.png").at(kWindowCentre);
-  // Shown twice first, as the canvas keeps still drawings from their second frame on: a floor in
-  // play has been on the screen for long, and the lone picture before it took its place.
-  constexpr int kFramesBefore = 2;
+  // Shown five times first, as the canvas shows still drawings through its kept picture from their
+  // fifth frame on, once it has drawn that picture over four: a floor in play has been on the
+  // screen for long, and the lone picture before it took its place.
+  constexpr int kFramesBefore = 5;
   const auto frameOf = [&](Node& root) {
     game.show(root, kFramesBefore);
     const double readBack = secondsOf(clock, [&] { game.show(root, 0); });
