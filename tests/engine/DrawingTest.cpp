@@ -576,12 +576,13 @@ TEST_F(Drawing, ContentThatAppearsWholeWaitsUpToAFifthOfASecondForItsPictures) {
     popup->appearWhole();
   };
 
-  // When the frame that shows it begins, from the first that could have.
-  const auto shown = [&] {
-    const auto first = std::chrono::steady_clock::now();
+  // When the frame that shows it begins, from the moment it was built.
+  const auto shown = [&](std::chrono::milliseconds making) {
+    const auto built = std::chrono::steady_clock::now();
+    appearing(making);
     std::chrono::steady_clock::duration began{};
     do {
-      began = std::chrono::steady_clock::now() - first;
+      began = std::chrono::steady_clock::now() - built;
       draw();
       EXPECT_EQ(at(100, 100), kGreen);
       std::this_thread::sleep_for(2ms);
@@ -589,12 +590,10 @@ TEST_F(Drawing, ContentThatAppearsWholeWaitsUpToAFifthOfASecondForItsPictures) {
     return began;
   };
 
-  appearing(100ms);
-  EXPECT_GE(shown(), 100ms);
+  EXPECT_GE(shown(100ms), 100ms);
 
   // Later than the frames wait for: the first after a fifth of a second waits for it instead.
-  appearing(2000ms);
-  const auto began = shown();
+  const auto began = shown(2000ms);
   EXPECT_GE(began, 200ms);
   EXPECT_LT(began, 1000ms);
 }
