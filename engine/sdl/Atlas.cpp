@@ -14,6 +14,9 @@ constexpr SDL_Point pageSize(PageKind kind) {
   return kind == PageKind::moving ? SDL_Point{2048, 2048} : SDL_Point{2048, 1024};
 }
 
+// A page made ahead, as a scene begins, for what comes later: half a page of moving pictures, in
+// half the memory, is mostly enough.
+constexpr SDL_Point kSparePageSize{2048, 1024};
 constexpr SDL_Point kLargestShared{512, 320};
 constexpr int kShelfStep = 16;
 // Filtering reads one pixel beyond a patch, and must find its edge repeated and not a neighbour.
@@ -81,9 +84,8 @@ void Atlas::keepAnEmptyPage() {
     return page.kind == PageKind::moving && page.isEmpty();
   };
   if (std::ranges::any_of(pages_, isEmptyAndMoving)) return;
-  const SDL_Point size = pageSize(PageKind::moving);
-  if (const auto fresh = makePatch(renderer_, size, SDL_TEXTUREACCESS_STATIC)) {
-    pages_.push_back(Page{fresh->texture, PageKind::moving});
+  if (const auto fresh = makePatch(renderer_, kSparePageSize, SDL_TEXTUREACCESS_STATIC)) {
+    pages_.push_back(Page{fresh->texture, kSparePageSize, PageKind::moving});
   }
 }
 
@@ -94,7 +96,8 @@ std::shared_ptr<Patch> Atlas::reserve(SDL_Point size, PageKind kind,
     if (auto patch = reserveOnAPage(size, kind)) return patch;
   }
   const auto fresh = makePatch(renderer_, pageSize(kind), SDL_TEXTUREACCESS_STATIC);
-  return fresh ? reserveOn(pages_.emplace_back(Page{fresh->texture, kind}), size) : nullptr;
+  return fresh ? reserveOn(pages_.emplace_back(Page{fresh->texture, pageSize(kind), kind}), size)
+               : nullptr;
 }
 
 std::shared_ptr<Patch> Atlas::reserveOnAPage(SDL_Point size, PageKind kind) {
@@ -124,7 +127,7 @@ std::shared_ptr<Patch> Atlas::reserveOn(Page& page, SDL_Point size) {
   }
   const int bottom =
       page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
-  if (bottom + height <= pageSize(page.kind).y) {
+  if (bottom + height <= page.size.y) {
     return reserveOn(page, page.shelves.emplace_back(Shelf{bottom, height}), size);
   }
   // A full page still has room on taller shelves, which beats a new page.
@@ -160,9 +163,9 @@ std::shared_ptr<Patch> Atlas::reserveOn(const Page& page, Shelf& shelf, SDL_Poin
     if (left + size.x + 2 * kGutter <= taken.x) break;
     left = taken.x + taken.w + 2 * kGutter;
   }
-  if (left + size.x + kGutter > pageSize(page.kind).x) return nullptr;
+  if (left + size.x + kGutter > page.size.x) return nullptr;
   auto patch = std::make_shared<Patch>(
-      Patch{page.texture, pageSize(page.kind), {left, shelf.top + kGutter, size.x, size.y}});
+      Patch{page.texture, page.size, {left, shelf.top + kGutter, size.x, size.y}});
   shelf.patches.insert(next, patch);
   return patch;
 }

@@ -55,6 +55,7 @@ class Atlas {
   struct Page {
     std::shared_ptr<SDL_Texture> texture;  // and each patch on it
     bool isEmpty() const { return texture.use_count() == 1; }
+    SDL_Point size;
     PageKind kind;
     std::vector<Shelf> shelves;  // from the top
   };
