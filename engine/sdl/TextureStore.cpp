@@ -88,17 +88,16 @@ bool TextureStore::isReadyFiner(const Texture& picture, int level) {
 TextureStore::~TextureStore() {
   // Nothing is prepared for a window that has gone.
   Preparer::shared().setPlainZoom(0);
-  for (const auto& [picture, entry] : entries_) forget(entry);
+  for (const auto& [key, entry] : entries_) forget(entry.picture.lock(), entry);
 }
 
-void TextureStore::forget(const Entry& entry) {
-  const bool held = isHeldOutsideTheCache(entry);
-  const std::shared_ptr<const Texture> picture = entry.picture.lock();
+void TextureStore::forget(const std::shared_ptr<const Texture>& picture, const Entry& entry) {
   if (!picture || picture->preparing() != Preparer::inRenderer()) return;
   picture->preparing().reset();
   // Held elsewhere than in the cache, a small picture is likely to show again, as a hidden view
   // of a person does: it waits prepared, in about the memory that the renderer gave it.
-  if (held && !entry.sheets.empty() && Atlas::sharesPage(entry.sheets.front().patch->area)) {
+  if (wardrun::isHeldOutsideTheCache(*picture, picture.use_count()) && !entry.sheets.empty() &&
+      Atlas::sharesPage(entry.sheets.front().patch->area)) {
     Preparer::shared().prepare(picture);
   }
 }
@@ -118,12 +117,10 @@ void TextureStore::endFrame() {
 }
 
 bool TextureStore::goesWhenIdleFor(const Entry& entry, int frames) {
-  {
-    const std::shared_ptr<const Texture> picture = entry.picture.lock();
-    if (!picture) return true;
-    if (entry.idleFrames <= frames || picture->staysInRenderer()) return false;
-  }
-  forget(entry);
+  const std::shared_ptr<const Texture> picture = entry.picture.lock();
+  if (!picture) return true;
+  if (entry.idleFrames <= frames || picture->staysInRenderer()) return false;
+  forget(picture, entry);
   return true;
 }
 

@@ -53,8 +53,9 @@ class TextureStore {
   void keep(Entry& entry, const Texture& picture, PixelLevels levels, PageKind kind);
   // Whether finer pixels than the renderer has are ready. If not, they are prepared.
   static bool isReadyFiner(const Texture& picture, int level);
-  // Lets the picture be prepared again, as the renderer no longer has it.
-  static void forget(const Entry& entry);
+  // Lets the entry's picture be prepared again, as the renderer no longer has it. `picture` holds
+  // it once, if it is still there.
+  static void forget(const std::shared_ptr<const Texture>& picture, const Entry& entry);
   // Whether anything but the cache of textures holds the entry's picture.
   static bool isHeldOutsideTheCache(const Entry& entry);
   // Whether the entry goes, after it has not been drawn for so many frames.
