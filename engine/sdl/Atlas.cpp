@@ -17,6 +17,9 @@ constexpr SDL_Point pageSize(PageKind kind) {
 // A page made ahead, as a scene begins, for what comes later: half a page of moving pictures, in
 // half the memory, is mostly enough.
 constexpr SDL_Point kSparePageSize{2048, 1024};
+// A page made in play, which software OpenGL makes in a quarter of a frame's time: it fills each of
+// its pixels, about 1 ms a megabyte.
+constexpr SDL_Point kPageInPlaySize{1024, 1024};
 constexpr SDL_Point kLargestShared{512, 320};
 constexpr int kShelfStep = 16;
 // Filtering reads one pixel beyond a patch, and must find its edge repeated and not a neighbour.
@@ -71,7 +74,8 @@ std::shared_ptr<Patch> Atlas::add(const PixelLevel& level, PageKind kind,
   return patch;
 }
 
-void Atlas::releaseEmptyPages() {
+void Atlas::endFrame() {
+  opening_ = false;
   bool kept[2] = {false, false};
   std::erase_if(pages_, [&kept](Page& page) {
     if (!page.isEmpty()) return false;
@@ -79,11 +83,9 @@ void Atlas::releaseEmptyPages() {
   });
 }
 
-void Atlas::keepAnEmptyPage() {
-  const auto isEmptyAndMoving = [](const Page& page) {
-    return page.kind == PageKind::moving && page.isEmpty();
-  };
-  if (std::ranges::any_of(pages_, isEmptyAndMoving)) return;
+void Atlas::beginScene() {
+  opening_ = true;
+  if (std::ranges::any_of(pages_, &Page::isEmpty)) return;
   if (const auto fresh = makePatch(renderer_, kSparePageSize, SDL_TEXTUREACCESS_STATIC)) {
     pages_.push_back(Page{fresh->texture, kSparePageSize, PageKind::moving});
   }
@@ -95,9 +97,18 @@ std::shared_ptr<Patch> Atlas::reserve(SDL_Point size, PageKind kind,
   if (makeRoom && makeRoom()) {
     if (auto patch = reserveOnAPage(size, kind)) return patch;
   }
-  const auto fresh = makePatch(renderer_, pageSize(kind), SDL_TEXTUREACCESS_STATIC);
-  return fresh ? reserveOn(pages_.emplace_back(Page{fresh->texture, pageSize(kind), kind}), size)
-               : nullptr;
+  // An empty page is of no kind yet. The one kept ready as a scene began is for what moves, and
+  // what stands still takes it only if the scene's first frame is past.
+  if (kind == PageKind::moving || !opening_) {
+    const auto empty = std::ranges::find_if(pages_, &Page::isEmpty);
+    if (empty != pages_.end()) {
+      *empty = Page{empty->texture, empty->size, kind};
+      return reserveOn(*empty, size);
+    }
+  }
+  const SDL_Point fresh = opening_ ? pageSize(kind) : kPageInPlaySize;
+  const auto page = makePatch(renderer_, fresh, SDL_TEXTUREACCESS_STATIC);
+  return page ? reserveOn(pages_.emplace_back(Page{page->texture, fresh, kind}), size) : nullptr;
 }
 
 std::shared_ptr<Patch> Atlas::reserveOnAPage(SDL_Point size, PageKind kind) {

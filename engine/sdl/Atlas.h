@@ -37,12 +37,12 @@ class Atlas {
   // tells whether it did. Null if the renderer refuses.
   std::shared_ptr<Patch> add(const PixelLevel& level, PageKind kind,
                              const std::function<bool()>& makeRoom = {});
-  // Lets go of the pages that nothing is on, but one of each kind: making a page takes the
-  // renderer longer than a frame may.
-  void releaseEmptyPages();
-  // Makes an empty page for moving pictures if there is none: making one as a frame needs it would
-  // hold up that frame.
-  void keepAnEmptyPage();
+  // Makes an empty page if there is none, since a page as large as a crowded floor wants takes the
+  // renderer longer than a frame may. Until the frame ends, the scene's first, pages are made as
+  // large; after it, what finds no room takes an empty page of either kind, or a small page.
+  void beginScene();
+  // Lets go of the pages that nothing is on, but one of each kind.
+  void endFrame();
 
  private:
   // A row of patches of about one height.
@@ -69,6 +69,7 @@ class Atlas {
 
   SDL_Renderer& renderer_;
   std::vector<Page> pages_;
+  bool opening_ = false;
 };
 
 }  // namespace wardrun::sdl

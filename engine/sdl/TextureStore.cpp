@@ -113,7 +113,7 @@ void TextureStore::endFrame() {
   for (auto& [key, entry] : entries_) ++entry.idleFrames;
   std::erase_if(entries_,
                 [](const auto& keyed) { return goesWhenIdleFor(keyed.second, kMostIdleFrames); });
-  atlas_.releaseEmptyPages();
+  atlas_.endFrame();
 }
 
 bool TextureStore::goesWhenIdleFor(const Entry& entry, int frames) {

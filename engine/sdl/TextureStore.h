@@ -36,7 +36,7 @@ class TextureStore {
   // `zoom` is that of a picture at scale 1.
   void beginFrame(float zoom);
   // Keeps an empty page ready: making one in play would hold up a frame.
-  void beginScene() { atlas_.keepAnEmptyPage(); }
+  void beginScene() { atlas_.beginScene(); }
   void endFrame();
 
  private:
