@@ -14,9 +14,9 @@ constexpr SDL_Point pageSize(PageKind kind) {
   return kind == PageKind::moving ? SDL_Point{2048, 2048} : SDL_Point{2048, 1024};
 }
 
-// A page made ahead, as a scene begins, for what comes later: half a page of moving pictures, in
-// half the memory, is mostly enough.
-constexpr SDL_Point kSparePageSize{2048, 1024};
+// A page made ahead, as a scene begins, for what comes later: the people who come into a floor
+// then come from one page, with fewer changes of texture than from small pages made in play.
+constexpr SDL_Point kSparePageSize{2048, 2048};
 // A page made in play, which software OpenGL makes in a quarter of a frame's time: it fills each of
 // its pixels, about 1 ms a megabyte.
 constexpr SDL_Point kPageInPlaySize{1024, 1024};

@@ -34,7 +34,7 @@ TEST_F(Pages, AfterAScenesFirstFrameWhatFindsNoRoomGetsASmallPage) {
   atlas_.beginScene();
   std::vector<std::shared_ptr<Patch>> held{add(PageKind::still), add(PageKind::moving)};
   EXPECT_EQ(area(*held.front()), 2048 * 1024) << "the still page, made as the scene opens";
-  EXPECT_EQ(area(*held.back()), 2048 * 1024) << "the page kept ready";
+  EXPECT_EQ(area(*held.back()), 2048 * 2048) << "the page kept ready";
   atlas_.endFrame();
 
   std::set<const SDL_Texture*> pages;
