@@ -14,9 +14,6 @@ constexpr SDL_Point pageSize(PageKind kind) {
   return kind == PageKind::moving ? SDL_Point{2048, 2048} : SDL_Point{2048, 1024};
 }
 
-// A page made ahead, as a scene begins, for what comes later: the people who come into a floor
-// then come from one page, with fewer changes of texture than from small pages made in play.
-constexpr SDL_Point kSparePageSize{2048, 2048};
 // A page made in play, which software OpenGL makes in a quarter of a frame's time: it fills each of
 // its pixels, about 1 ms a megabyte.
 constexpr SDL_Point kPageInPlaySize{1024, 1024};
@@ -86,8 +83,11 @@ void Atlas::endFrame() {
 void Atlas::beginScene() {
   opening_ = true;
   if (std::ranges::any_of(pages_, &Page::isEmpty)) return;
-  if (const auto fresh = makePatch(renderer_, kSparePageSize, SDL_TEXTUREACCESS_STATIC)) {
-    pages_.push_back(Page{fresh->texture, kSparePageSize, PageKind::moving});
+  // As large as pages for moving pictures are: the people who come into a floor then come from
+  // one page, with fewer changes of texture than from small pages made in play.
+  constexpr SDL_Point kReady = pageSize(PageKind::moving);
+  if (const auto fresh = makePatch(renderer_, kReady, SDL_TEXTUREACCESS_STATIC)) {
+    pages_.push_back(Page{fresh->texture, kReady, PageKind::moving});
   }
 }
 

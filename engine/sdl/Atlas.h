@@ -41,7 +41,8 @@ class Atlas {
   // renderer longer than a frame may. Until the frame ends, the scene's first, pages are made as
   // large; after it, what finds no room takes an empty page of either kind, or a small page.
   void beginScene();
-  // Lets go of the pages that nothing is on, but one of each kind.
+  // Ends a scene's first frame, if this was one, and lets go of the pages that nothing is on, but
+  // one of each kind.
   void endFrame();
 
  private:
