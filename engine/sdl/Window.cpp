@@ -92,6 +92,9 @@ class SdlWindow final : public Window {
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                            (options_.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC)));
     if (!renderer_) return std::string("OpenGL is not available: ") + SDL_GetError();
+    if (options_.offscreen) {
+      flush_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
     sdl::keepDriversLoadedForLeakCheck();
     canvas_.emplace(*renderer_);
     canvas_->setDrawsEveryTick(options_.drawsEveryTick);
@@ -109,6 +112,9 @@ class SdlWindow final : public Window {
 
   void present() override {
     SDL_RenderPresent(renderer_.get());
+    // Off the screen there is nothing to swap, and software OpenGL would hold each frame back
+    // until its pixels are read, filling many frames as one. A window hands on each frame.
+    if (flush_) flush_();
     // Decoding the icon would hold up the first frame, so it waits for the second.
     if (presented_ < 2 && ++presented_ == 2 && !options_.icon.empty()) {
       setIcon(*window_, options_.icon);
@@ -230,6 +236,7 @@ class SdlWindow final : public Window {
   Vec2 size_{kWidth, kHeight};  // as of the last event read, so a click maps as it was seen
   bool minimised_ = false;
   int presented_ = 0;
+  void (*flush_)() = nullptr;         // OpenGL's, for a window off the screen
   std::queue<WindowEvent> heldBack_;  // what the game missed while a message was up
 };
 
