@@ -21,6 +21,7 @@ namespace wardrun {
 namespace {
 
 constexpr char kTimer[] = "Timer";
+constexpr char kStripPicture[] = "PA_TopPanel_BG.png";
 constexpr Vec2 kCoinFlyTarget{407, 612};
 // At or below this patience a tip is still paid, but is neither shown nor doubled.
 constexpr float kGrudgingPatience = 20;
@@ -60,11 +61,8 @@ Build<Label> flatText(std::string text, const LabelStyle& style, Vec2 position) 
 }  // namespace
 
 CommonPlayAreaTopPanel::CommonPlayAreaTopPanel() {
-  strip_ = add(sprite("PA_TopPanel_BG.png")
-                   .at(kWindowCentre.x, kWindowSize.height)
-                   .anchored(0.5, 1)
-                   .z(1)
-                   .still());
+  strip_ = add(
+      sprite(kStripPicture).at(kWindowCentre.x, kWindowSize.height).anchored(0.5, 1).z(1).still());
   meter_ = strip_->add(make<CoinMeter>().at(297, 45).z(2));
 
   strip_->add(sprite("PA_TopPanel_CustomerBGPanel.png").at(66, 53).z(2).still());
@@ -75,6 +73,12 @@ CommonPlayAreaTopPanel::CommonPlayAreaTopPanel() {
   Sprite* clock = strip_->add(sprite("PA_TopPanel_TimerBG.png").at(508, 56).z(2).still());
   minutesLabel_ = clock->add(label("00:", kTimeStyle).at(38, 30).anchored(1, 0.5));
   secondsLabel_ = clock->add(label("00", kTimeStyle).at(38, 30).anchored(0, 0.5));
+}
+
+Rect CommonPlayAreaTopPanel::area() {
+  const Size size = Sprite(kStripPicture).size();
+  return {kWindowCentre.x - size.width / 2, kWindowSize.height - size.height, size.width,
+          size.height};
 }
 
 void CommonPlayAreaTopPanel::setCustomerTarget(int target) {
