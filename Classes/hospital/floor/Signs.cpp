@@ -94,7 +94,8 @@ void AddRaysToItem(Node& item, const RaysFit& fit) {
   badge->setScale(0);
   badge->setRotation(-20);
   badge->run(sequence(delay(1), backOut(together(rotateTo(0.5, 0), scaleTo(0.5, place.scale)))));
-  badge->add(label(MultiLanguage("NEW"), {.size = 50, .box = {90, 70}, .outline = {kBlack, 2}})
+  // As wide as the badge's pill allows, as long words are small on the badges of tools and slots.
+  badge->add(label(MultiLanguage("NEW"), {.size = 50, .box = {104, 42}, .outline = {kBlack, 2}})
                  .at(badge->centre() - Vec2{0, 10}));
 }
 
