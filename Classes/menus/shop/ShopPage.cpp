@@ -21,7 +21,6 @@ struct Offer {
   const char* prize;
   const char* plate;
   float amountIndent;
-  float amountWidth;
   Font amountFont;
   double lockSeconds;
 };
@@ -33,13 +32,16 @@ constexpr Tab kTabs[kCurrencyCount] = {
     {"Store",   {120, 40}, 798, "MS_StoreThumb.png",   {730, 544}, 3333},
 };
 constexpr Offer kOffers[kCurrencyCount] = {
-    {300, "MS_Coin5.png",         "MS_CoinSingleForPrice.png",    20, 119, Font::kRounded, 1.0},
-    {5,   "MS_Diamond_5.png",     "MS_DiamondSingleForPrice.png", 30, 89,  Font::kComic,   0.5},
-    {10,  "MS_StoreObject_5.png", "MS_StoreSingleForPrice.png",   30, 89,  Font::kComic,   0.5},
+    {300, "MS_Coin5.png",         "MS_CoinSingleForPrice.png",    16, Font::kRounded, 1.0},
+    {5,   "MS_Diamond_5.png",     "MS_DiamondSingleForPrice.png", 30, Font::kComic,   0.5},
+    {10,  "MS_StoreObject_5.png", "MS_StoreSingleForPrice.png",   30, Font::kComic,   0.5},
 };
 // clang-format on
 
 constexpr float kTabRowY = 542;
+// Where the round right end of the amount plate's pill begins: an amount's box ends there, so that
+// "300" shrinks a little rather than run into the rim.
+constexpr float kAmountEnd = 160;
 constexpr Vec2 kFarAway{100000, 100000};
 constexpr Color kRust{197, 53, 0};
 constexpr Color kOpenTabBlue{0, 0, 255};
@@ -67,7 +69,7 @@ void ShopPage::addVideoItem() {
   Sprite* plate = item_->add(sprite(offer.plate).at(120, 88));
   const LabelStyle amountStyle{.font = offer.amountFont,
                                .size = 40,
-                               .box = {offer.amountWidth, 39},
+                               .box = {kAmountEnd - plate->centre().x - offer.amountIndent, 39},
                                .align = Align::kLeft,
                                .outline = {kBlack, 2}};
   plate->add(label(std::to_string(offer.amount), amountStyle)
