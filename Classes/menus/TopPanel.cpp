@@ -33,7 +33,7 @@ constexpr LabelStyle kBalanceStyle{
 constexpr int kAbovePopups = 100;
 // Beside the panel's right end rather than under the energy counter, where the popups' tabs,
 // ribbons and title plates reach up and the plate, drawn above them, hid their rims.
-constexpr Vec2 kClockPlace{836, 614};
+constexpr Vec2 kClockPlace{858, 616};
 constexpr char kOpenShop[] = "openShop";
 
 }  // namespace

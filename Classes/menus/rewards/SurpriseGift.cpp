@@ -63,8 +63,7 @@ void SurpriseGift::Create_PlayArea() {
   anotherText_ =
       content_->add(caption("Open another one?", 55, {405, 49}).at(kMiddle, 240).z(10).scaled(0));
   missOutButton_ = content_->add(sprite("DR_MISSOUT.png").at(kMiddle - 200, kOfferY).scaled(0));
-  missOutButton_->add(
-      caption("MISS OUT", 55, {169, 40}).at(missOutButton_->centre()));
+  missOutButton_->add(caption("MISS OUT", 55, {169, 40}).at(missOutButton_->centre()));
   videoButton_ = content_->add(sprite("DR_MISSOUT.png").at(kMiddle + 200, kOfferY).scaled(0));
   videoButton_->add(sprite("SP_VideoIcon.png").at(23, 28));
   videoButton_->add(caption("PICK ONE MORE", 55, kVideoCaptionBox).at(kVideoCaptionPlace));
