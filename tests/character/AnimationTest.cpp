@@ -100,7 +100,9 @@ TEST_F(Animation, AGestureEndsInTheIdleLoop) {
   EXPECT_NEAR(showing(patient, "_Face")->rotation(), 2.5, 0.01);
 }
 
-TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveKeepsOffTheCollar) {
+// A short sleeve stays on an arm that turns out at the shoulder, and goes under the collar; a long
+// one goes behind the body.
+TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveGoesUnderTheCollar) {
   const struct {
     CharacterType type;
     Gesture gesture;
@@ -108,15 +110,24 @@ TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveKeepsOffTheCollar) {
   } cases[] = {
       {kGirl2, Gesture::kLookAtWatch, true, false, false},
       {kGirl2, Gesture::kThink, true, true, true},
-      {kGirl2, Gesture::kHandOnWaist, false, false, false},
+      {kGirl2, Gesture::kHandOnWaist, true, false, false},
       {kGirl2, Gesture::kHandOnWaistWithHandAnim, true, false, false},
-      {kBoy1, Gesture::kHandOnWaist, false, false, false},
+      {kBoy1, Gesture::kHandOnWaist, true, false, false},
+      {kBoy1, Gesture::kHandOnWaistWithHandAnim, true, false, false},
+      {kKidBoy1, Gesture::kHandOnWaist, true, false, false},
+      {kKidBoy3, Gesture::kHandOnWaist, true, false, false},
+      {kKidGirl1, Gesture::kHandOnWaist, true, false, false},
+      {kNurse, Gesture::kHandOnWaist, true, false, false},
+      {kNurse, Gesture::kHandOnWaistWithHandAnim, true, false, false},
       {kBoy2, Gesture::kHandOnWaistWithHandAnim, false, false, false},
-      {kKidBoy1, Gesture::kHandOnWaist, false, false, false},
       {kKid2, Gesture::kHandOnWaist, false, false, false},
       {kKid2, Gesture::kThink, true, false, true},
-      {kKidBoy3, Gesture::kLookAtWatch, true, false, true},
+      {kKidBoy3, Gesture::kLookAtWatch, true, true, true},
       {kDoctor, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+  };
+  const auto isCollar = [](const Sprite* sprite) {
+    return sprite->picture().ends_with("Front_Collar.png") ||
+           sprite->picture().ends_with("Front_BodyDummy.png");
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(
@@ -137,8 +148,13 @@ TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveKeepsOffTheCollar) {
       });
     };
     EXPECT_EQ(drawnBefore("Front_Body.png"), c.overBody);
-    EXPECT_EQ(drawnBefore("Front_BodyDummy.png"), c.overCollar);
+    EXPECT_EQ(std::ranges::any_of(sprites.begin(), arm, isCollar), c.overCollar);
     EXPECT_EQ(drawnBefore("Front_Face.png"), c.overFace);
+    const bool onHip =
+        c.gesture == Gesture::kHandOnWaist || c.gesture == Gesture::kHandOnWaistWithHandAnim;
+    if (onHip && c.overBody) {
+      EXPECT_TRUE(std::ranges::any_of(arm, sprites.end(), isCollar)) << "no collar over the sleeve";
+    }
     character.removeFromParent();
   }
 }
