@@ -35,7 +35,7 @@ Drafts boy1() {
   return {
       view(kFront).root("CharBarberGirlFront_Demo.png").rootSize(kDoctorRoot).shift(-15, 0).glow({-15, -20})
           .pin(kShadow, {30, 9}).pin(kHairBack, {44, 201}).addUnslotted(kBody, kCollar, Anatomy::kTrim, 4),
-      view(kBack).picture(kLegLeftDown, "LegRightDown"),
+      view(kBack).z(kBody, 4).picture(kLegLeftDown, "LegRightDown"),  // over a thigh that a step lifts
       view(kSide).picture(kHandLeftDown, "HandRightDown").pin(kLegLeftUp, {25, 56}).pin(kLegRightUp, {25, 56}),
       view(kSittingFront).empty(kBodyBottom).unset(kHairBack),
       view(kSittingSide).empty(kBodyBottom).picturesOf(kRightArm, kLeftArm)
