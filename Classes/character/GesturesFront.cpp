@@ -1,6 +1,9 @@
 // The gestures of somebody who stands and faces the player.
 #include "character/Gestures.h"
 
+#include <optional>
+#include <utility>
+
 namespace wardrun {
 namespace {
 
@@ -11,6 +14,14 @@ using enum Slot;
 void addHeadTilt(Clip& clip, CharacterType type, Timing timing) {
   clip.add({{kFace, turn(-7), timing}});
   if (type == kDoctor) clip.add({{kHair, turn(-7), timing}});
+}
+
+// A forearm that bends over its upper arm comes in front of it only halfway there, for the elbow of
+// an arm that is still about straight to stay closed.
+void addForearm(Clip& clip, Slot forearm, Pose pose, Timing timing) {
+  const std::optional<int> z = std::exchange(pose.z, std::nullopt);
+  clip.add({{forearm, pose, timing}});
+  if (z) clip.add({{forearm, order(*z), timing, kHalfway}});
 }
 
 // clang-format off
@@ -35,15 +46,16 @@ constexpr Pose kFurtherUp = turn(70) + order(1);
 
 Clip lookAtWatch(CharacterType type, Pose further = kRest) {
   const WatchArm& arm = rowOf(kWatchArms, type);
-  return {kOuterPhase.end(), {
-      {kHandRightUp,     kLeadingArm,           kOuterPhase},
-      {kHandLeftUp,      kOtherArm,             kOuterPhase},
-      {kFace,            kLookDown,             kInnerPhase},
-      {kHandRightMiddle, arm.forearm + further, kInnerPhase},
-      {kHandRightDown,   arm.hand,              kInnerPhase, kThroughout},
+  Clip clip{kOuterPhase.end(), {
+      {kHandRightUp,     kLeadingArm, kOuterPhase},
+      {kHandLeftUp,      kOtherArm,   kOuterPhase},
+      {kFace,            kLookDown,   kInnerPhase},
+      {kHandRightDown,   arm.hand,    kInnerPhase, kThroughout},
       type == kGirl3 ? Track(kHandRightDown, shift(4, 0), {0.3, 0.3, 1.6, 0.3})
                      : Track(kRoot,          shift(0, 1), kInnerPhase),
   }};
+  addForearm(clip, kHandRightMiddle, arm.forearm + further, kInnerPhase);
+  return clip;
 }
 
 // Both hands up.
@@ -117,12 +129,13 @@ constexpr ThinkingArm kThinkingArms[] = {
 
 Clip handToChin(CharacterType type) {
   const ThinkingArm& arm = rowOf(kThinkingArms, type);
-  return {kLongHold.end(), {
+  Clip clip{kLongHold.end(), {
       {kHandRightUp,     turn(-20) + scale(arm.upperScale), kLongHold},
-      {kHandRightMiddle, arm.forearm + kFlip,               kLongHold},
       {kHandRightDown,   arm.hand + kFlip,                  kLongHold},
       {kFace,            turn(7),                           kLongHold},
   }};
+  addForearm(clip, kHandRightMiddle, arm.forearm + kFlip, kLongHold);
+  return clip;
 }
 
 // The right hand on the hip. The upper arm turns about the top of its sleeve, which sweeps over the
@@ -154,11 +167,11 @@ constexpr HipArm kHipArms[] = {
 Clip armOnHip(const HipArm& arm) {
   const Pose upper = turn(arm.upperDegrees) + shift(-5, -2) + arm.upperOrder;
   Clip clip{kLongHold.end(), {
-      {kHandRightUp,     upper,                  kLongHold},
-      {kHandRightMiddle, turn(90) + arm.forearm, kLongHold},
-      {kHandRightMiddle, kFlip,                  kLongHold, arm.forearmFlip},
-      {kHandRightDown,   arm.hand + kFlip,       kLongHold},
+      {kHandRightUp,     upper,            kLongHold},
+      {kHandRightMiddle, kFlip,            kLongHold, arm.forearmFlip},
+      {kHandRightDown,   arm.hand + kFlip, kLongHold},
   }};
+  addForearm(clip, kHandRightMiddle, turn(90) + arm.forearm, kLongHold);
   addHeadTilt(clip, arm.type, kLongHold);
   return clip;
 }

@@ -38,20 +38,20 @@ TEST(Track, GlidesHoldsAndLoops) {
   constexpr Timing kTiming{1, 1, 2, 1};
   const Track glide(kRoot, turn(90) + kFlip, kTiming);
   const Track snap(kRoot, turn(90), kTiming, kWhileThere);
+  const Track halfway(kRoot, turn(90), kTiming, kHalfway);
   const Track round = loop(kRoot, 1, {turn(10), turn(30)});
   const struct {
-    float seconds, glide, snap, round;
+    float seconds, glide, snap, halfway, round;
     bool flipped;
-  } cases[] = {{0.5, 0, 0, 5, false},
-               {1.5, 45, 0, 20, true},
-               {2.5, 90, 90, 20, true},
-               {4.5, 45, 0, 20, true},
-               {5, 0, 0, 10, false}};
+  } cases[] = {{0.5, 0, 0, 0, 5, false},    {1.4, 36, 0, 0, 18, true},  {1.5, 45, 0, 90, 20, true},
+               {2.5, 90, 90, 90, 20, true}, {4.4, 54, 0, 90, 22, true}, {4.5, 45, 0, 0, 20, true},
+               {5, 0, 0, 0, 10, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
     EXPECT_FLOAT_EQ(glide.poseAt(c.seconds).degrees, c.glide);
     EXPECT_EQ(glide.poseAt(c.seconds).flipped, c.flipped);
     EXPECT_FLOAT_EQ(snap.poseAt(c.seconds).degrees, c.snap);
+    EXPECT_FLOAT_EQ(halfway.poseAt(c.seconds).degrees, c.halfway);
     EXPECT_FLOAT_EQ(round.poseAt(c.seconds).degrees, c.round);
   }
 }
@@ -157,6 +157,19 @@ TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveGoesUnderTheCollar) {
     }
     character.removeFromParent();
   }
+}
+
+TEST_F(Animation, AForearmComesOverItsUpperArmOnlyWhenBent) {
+  Character& boy = enter(kKidBoy1);
+  boy.hideHeadLayer();
+  boy.playGesture(Gesture::kThink);
+  const Sprite& forearm = *showing(boy, "Front_HandRightMiddle");
+  wait(0.1);
+  EXPECT_LT(forearm.z(), 0);
+  wait(0.9);
+  EXPECT_EQ(forearm.z(), 1);
+  wait(0.8);
+  EXPECT_LT(forearm.z(), 0);
 }
 
 TEST_F(Animation, AnElbowStaysClosed) {
