@@ -50,7 +50,7 @@ Drafts boy2() {
       view(kSide).empty(kBodyBottom).z(kFace, 2).picture(kHandLeftDown, "HandRightDown").empty(kRightArm)
           .empty(kLegLeftMiddle).empty(kLegRightMiddle),
       view(kSittingFront).z(kHandLeftMiddle, 1).z(kLegLeftUp, 3),
-      view(kSittingSide).z(kBody, 4).empty(kBodyBottom).z(kFace, 2)
+      view(kSittingSide).z(kBody, 4).empty(kBodyBottom).z(kFace, 5)
           .add(kHair, kHairBack, 5).empty(kHairBack).parent(kHairBack, kFace)
           .z(kHandLeftMiddle, 1).empty(kRightArm).picture(kLegRightDown, "RightLeftDown"),
       view(kSleeping).shift(-12, 0).empty(kBodyBottom).z(kLegLeftDown, 1)
@@ -74,7 +74,7 @@ Drafts girl2() {
           .z(kHandRightUp, -1).anchor(kLegLeftUp, {0.5, 0.9}),
       view(kSittingFront).pin(kShadow, {32, 5}).glow({}, {0.9, 1}).z(kBodyBottom, 3).z(kFace, 5)
           .picture(kHairBack, "HairBack").z(kHairBack, -1).arms(4, 1, -1).legs(1, -1, 1),
-      view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5)
+      view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5).z(kFace, 6)
           .picture(kBodyBottom, "BodyDown").z(kBodyBottom, 3)
           .addUnslotted(kHair, "HairBack", Anatomy::kBackHair, -1, kFace, {0.1, 0.9})
           .anchor(kHandLeftUp, {0.15, 0.9})
