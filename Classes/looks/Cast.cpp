@@ -116,7 +116,7 @@ Drafts girl3() {
           .anchor(kLegRightMiddle, {0.55, 0.9}),
       view(kSittingSide).z(kFace, 5).addUnslotted(kHair, "HairUp", Anatomy::kBackHair, -1, kFace, {0.1, 0.8})
           .z(kHandLeftUp, 1).anchors(kLeftArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})
-          .z(kHandRightUp, 4).anchors(kRightArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})
+          .z(kHandRightUp, 6).anchors(kRightArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})  // her hand to her chin
           .z(kLegLeftUp, -2).anchors(kLeftLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .z(kLegRightDown, 1).anchors(kRightLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
