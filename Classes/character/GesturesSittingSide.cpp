@@ -35,12 +35,12 @@ constexpr Lift kWatchLifts[] = {
     {kGirl2,   kLeftLeads,  shift(-3, 7), kLeadingArm, kDrawnBack},
     {kGirl3,   kRightLeads, shift(-3, 7), kLeadingArm, kDrawnBack},
     {kKidBoy1, kLeftLeads,  shift(-1, 3) + order(1)},
-    {kKid2,    kLeftLeads,  shift(-3, 7), kLeadingArm, kDrawnBack},
+    {kKid2,    kLeftLeads,  shift(-3, 7), kLeadingArm + order(3), kDrawnBack},
 };
 
 constexpr Pose kHigher = turn(-15) + scale(1.01);
 constexpr Lift kHandUpLifts[] = {
-    {kBoy1,    kRightLeads, shift(2, 5)},
+    {kBoy1,    kRightLeads, shift(2, 5), kLeadingArm + order(3)},
     {kBoy2,    kRightLeads, shift(2, 5)},
     {kGirl2,   kRightLeads, kRest,       kHigher},
     {kGirl3,   kRightLeads, kRest,       kHigher},
