@@ -14,15 +14,17 @@ struct Arms {
   Slot upper;
   Slot forearm;
   Slot otherUpper;
-  // A far arm whose hand would rise past the chest with its forearm still behind it comes in front
-  // of the body, under the near arm, while it is raised.
-  bool comesForward = false;
+  // A far arm whose hand would rise past the chest or the chin with its forearm still behind them
+  // comes forward to this draw order while it is raised.
+  std::optional<int> forward;
 };
 constexpr Arms kLeftLeads{kHandLeftUp, kHandLeftMiddle, kHandRightUp};
 constexpr Arms kRightLeads{kHandRightUp, kHandRightMiddle, kHandLeftUp};
-constexpr Arms kFarLeftLeads{kHandLeftUp, kHandLeftMiddle, kHandRightUp, true};
-constexpr Arms kFarRightLeads{kHandRightUp, kHandRightMiddle, kHandLeftUp, true};
-constexpr int kOverTheBody = 3;
+// Over the body and under the near arm.
+constexpr Arms kFarLeftLeads{kHandLeftUp, kHandLeftMiddle, kHandRightUp, 3};
+constexpr Arms kFarRightLeads{kHandRightUp, kHandRightMiddle, kHandLeftUp, 3};
+// Over the face too, for the hand to reach the chin, and still under the hoodie boy's near arm.
+constexpr Arms kFarLeftToChin{kHandLeftUp, kHandLeftMiddle, kHandRightUp, 6};
 // From halfway up to halfway down: it leaves the near arm's side no sooner, and its hand has not
 // yet cleared the chest.
 constexpr Timing kForward{kOuterPhase.going / 2, 0, kOuterPhase.end() - kOuterPhase.going, 0};
@@ -63,7 +65,7 @@ constexpr Lift kThinkLifts[] = {
     {kGirl2,   kRightLeads, shift(-18, 10)},
     {kGirl3,   kRightLeads, shift(-10, 10)},
     {kKidBoy1, kRightLeads, shift(-18, 10)},
-    {kKid2,    kLeftLeads,  kRest},
+    {kKid2,    kFarLeftToChin, kRest},
 };
 
 Clip liftArm(const Lift& lift, float elbowDegrees) {
@@ -73,7 +75,7 @@ Clip liftArm(const Lift& lift, float elbowDegrees) {
       {kFace,                lift.face,                                       kInnerPhase},
       {lift.arms.forearm,    turn(elbowDegrees) + scale(0.95) + lift.forearm, kInnerPhase},
   }};
-  if (lift.arms.comesForward) clip.add({{lift.arms.upper, order(kOverTheBody), kForward}});
+  if (lift.arms.forward) clip.add({{lift.arms.upper, order(*lift.arms.forward), kForward}});
   return clip;
 }
 

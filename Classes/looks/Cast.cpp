@@ -188,7 +188,7 @@ Drafts kid2() {
           .picture(kEyeBlink, "CharKidBoy1SittingSide_EyeBlink.png")
           .addUnslotted(kHair, "Ear", Anatomy::kEar, 5, kFace)
           .z(kLeftArm, 1, -1, 1).anchors(kLeftArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})
-          .z(kRightArm, 4, -1, 1).anchors(kRightArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})
+          .z(kRightArm, 7, -1, 1).anchors(kRightArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})  // over his face
           .z(kLeftLeg, -1, -1, -1).anchors(kLeftLeg, {0.1, 0.5}, {0.3, 0.7}, {0.1, 0.4})
           .z(kRightLeg, 2, -1, 1).anchors(kRightLeg, {0.1, 0.5}, {0.3, 0.7}, {0.1, 0.4})
           .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
