@@ -238,7 +238,7 @@ Drafts doctor() {
         .rootSize(kDoctorRoot).rootScale(kStaffScale).glow({0, 20}).z(kShadow, -2).unset(kBodyBottom);
   };
   return {
-      view(kFront).parent(kHair, kRoot).picture(kHairBack, "HairBack").arms(4, 2, 2).legs(2, 2, -1)
+      view(kFront).parent(kHair, kRoot).picture(kHairBack, "HairBack").arms(4, -1, 2).legs(2, 2, -1)
           .pictures(kLeftArm, "LeftUpHand", "LeftMiddleHand", "LeftHand")
           .pictures(kRightArm, "RightUpHhand", "RightMiddleHhand", "RightHand")
           .pictures(kLeftLeg, "LeftUpLeg", "LeftLeg", "LeftShoes")
