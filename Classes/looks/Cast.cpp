@@ -267,7 +267,7 @@ Drafts nurse() {
           .addUnslotted(kBody, kCollar, Anatomy::kTrim, 4)
           .picture(kEyeBlink, "CharBarberGirlFront_EyeBlink.png")
           .arms(4, 2, 2).anchors(kLeftArm, {0.5, 0.9}, {0.6, 0.9}, {0.5, 0.7})
-          .anchors(kRightArm, {0.5, 0.9}, {0.55, 0.8}, {0.7, 0.8})
+          .anchors(kRightArm, {0, 0.9}, {0.55, 0.8}, {0.7, 0.8})
           .legs(2, -1, -1).anchor(kLegLeftDown, {0.7, 0.9}),
       view(kBack).pin(kShadow, {39, 8}).mirror().z(kBody, 4).z(kBodyBottom, 3).z(kHead, 5).legs(2, -1, 1)
           .anchors(kLeftArm, {0, 0.9}, {0.6, 0.9}, {0.6, 0.8})
