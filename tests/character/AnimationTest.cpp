@@ -100,8 +100,8 @@ TEST_F(Animation, AGestureEndsInTheIdleLoop) {
   EXPECT_NEAR(showing(patient, "_Face")->rotation(), 2.5, 0.01);
 }
 
-// A short sleeve stays on an arm that turns out at the shoulder, and goes under the collar; a long
-// one goes behind the body.
+// A sleeve stays on an arm that turns out at the shoulder, and goes under the collar; an arm built
+// behind the body stays there.
 TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveGoesUnderTheCollar) {
   const struct {
     CharacterType type;
@@ -119,11 +119,11 @@ TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveGoesUnderTheCollar) {
       {kKidGirl1, Gesture::kHandOnWaist, true, false, false},
       {kNurse, Gesture::kHandOnWaist, true, false, false},
       {kNurse, Gesture::kHandOnWaistWithHandAnim, true, false, false},
-      {kBoy2, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+      {kBoy2, Gesture::kHandOnWaistWithHandAnim, true, false, false},
       {kKid2, Gesture::kHandOnWaist, false, false, false},
       {kKid2, Gesture::kThink, true, false, true},
       {kKidBoy3, Gesture::kLookAtWatch, true, true, true},
-      {kDoctor, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+      {kDoctor, Gesture::kHandOnWaistWithHandAnim, true, false, false},
   };
   const auto isCollar = [](const Sprite* sprite) {
     return sprite->picture().ends_with("Front_Collar.png") ||
