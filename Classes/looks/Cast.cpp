@@ -55,7 +55,7 @@ Drafts boy2() {
       view(kSide).empty(kBodyBottom).z(kFace, 2).picture(kHandLeftDown, "HandRightDown").empty(kRightArm)
           .empty(kLegLeftMiddle).empty(kLegRightMiddle),
       view(kSittingFront).z(kHandLeftMiddle, 1).z(kLegLeftUp, 3),
-      view(kSittingSide).z(kBody, 4).empty(kBodyBottom).z(kFace, 2)
+      view(kSittingSide).z(kBody, 4).empty(kBodyBottom).z(kFace, 5)
           .add(kHair, kHairBack, 5).empty(kHairBack).parent(kHairBack, kFace)
           .z(kHandLeftMiddle, 1).empty(kRightArm).picture(kLegRightDown, "RightLeftDown"),
       view(kSleeping).shift(-12, 0).empty(kBodyBottom).z(kLegLeftDown, 1)
@@ -79,7 +79,7 @@ Drafts girl2() {
           .z(kHandRightUp, -1).anchor(kLegLeftUp, {0.5, 0.9}),
       view(kSittingFront).pin(kShadow, {32, 5}).glow({}, {0.9, 1}).z(kBodyBottom, 3).z(kFace, 5)
           .picture(kHairBack, "HairBack").z(kHairBack, -1).arms(4, 1, -1).legs(1, -1, 1),
-      view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5)
+      view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5).z(kFace, 6)
           .picture(kBodyBottom, "BodyDown").z(kBodyBottom, 3)
           .addUnslotted(kHair, "HairBack", Anatomy::kBackHair, -1, kFace, {0.1, 0.9})
           .anchor(kHandLeftUp, {0.15, 0.9})
@@ -121,7 +121,7 @@ Drafts girl3() {
           .anchor(kLegRightMiddle, {0.55, 0.9}),
       view(kSittingSide).z(kFace, 5).addUnslotted(kHair, "HairUp", Anatomy::kBackHair, -1, kFace, {0.1, 0.8})
           .z(kHandLeftUp, 1).anchors(kLeftArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})
-          .z(kHandRightUp, 4).anchors(kRightArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})
+          .z(kHandRightUp, 6).anchors(kRightArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})  // her hand to her chin
           .z(kLegLeftUp, -2).anchors(kLeftLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .z(kLegRightDown, 1).anchors(kRightLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
@@ -193,7 +193,7 @@ Drafts kid2() {
           .picture(kEyeBlink, "CharKidBoy1SittingSide_EyeBlink.png")
           .addUnslotted(kHair, "Ear", Anatomy::kEar, 5, kFace)
           .z(kLeftArm, 1, -1, 1).anchors(kLeftArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})
-          .z(kRightArm, 4, -1, 1).anchors(kRightArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})
+          .z(kRightArm, 7, -1, 1).anchors(kRightArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})  // over his face
           .z(kLeftLeg, -1, -1, -1).anchors(kLeftLeg, {0.1, 0.5}, {0.3, 0.7}, {0.1, 0.4})
           .z(kRightLeg, 2, -1, 1).anchors(kRightLeg, {0.1, 0.5}, {0.3, 0.7}, {0.1, 0.4})
           .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
