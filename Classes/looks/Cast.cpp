@@ -24,14 +24,18 @@ struct Person {
   Draft operator()(View view) const { return Draft(view, word, {stature, size}); }
 };
 
+// The collar drawn once more, over the body and under the face, for a short sleeve to pass under
+// it when the arm turns out at the shoulder. It is a trim, which the torso's drawing also shows.
+constexpr std::string_view kCollar = "Collar";
+
 // A shift makes up for where the floors seat that type, or for a root that is off centre.
 // clang-format off
 Drafts boy1() {
   const Person view{"Boy1"};
   return {
       view(kFront).root("CharBarberGirlFront_Demo.png").rootSize(kDoctorRoot).shift(-15, 0).glow({-15, -20})
-          .pin(kShadow, {30, 9}).pin(kHairBack, {44, 201}),
-      view(kBack).picture(kLegLeftDown, "LegRightDown"),
+          .pin(kShadow, {30, 9}).pin(kHairBack, {44, 201}).addUnslotted(kBody, kCollar, Anatomy::kTrim, 4),
+      view(kBack).z(kBody, 4).picture(kLegLeftDown, "LegRightDown"),  // over a thigh that a step lifts
       view(kSide).picture(kHandLeftDown, "HandRightDown").pin(kLegLeftUp, {25, 56}).pin(kLegRightUp, {25, 56}),
       view(kSittingFront).empty(kBodyBottom).unset(kHairBack),
       view(kSittingSide).empty(kBodyBottom).picturesOf(kRightArm, kLeftArm)
@@ -129,7 +133,7 @@ Drafts girl3() {
 // Views that several children start from. They show one arm only from the side.
 Draft childFront(const Person& view) {
   return view(kFront).z(kBody, 4).picture(kBodyBottom, "BodyBottom").z(kBodyBottom, 3).z(kFace, 5)
-      .z(kHairBack, 6).arms(5, -1, -1).legs(2, -1, 1);
+      .z(kHairBack, 6).arms(5, -1, -1).legs(2, -1, 1).addUnslotted(kBody, kCollar, Anatomy::kTrim, 5);
 }
 
 Draft childSide(const Person& view, std::string_view upperArm) {
@@ -260,6 +264,7 @@ Drafts nurse() {
   };
   return {
       view(kFront).unset(kBodyBottom).pin(kShadow, {30, 9}).pin(kHairBack, {44, 201})
+          .addUnslotted(kBody, kCollar, Anatomy::kTrim, 4)
           .picture(kEyeBlink, "CharBarberGirlFront_EyeBlink.png")
           .arms(4, 2, 2).anchors(kLeftArm, {0.5, 0.9}, {0.6, 0.9}, {0.5, 0.7})
           .anchors(kRightArm, {0.5, 0.9}, {0.55, 0.8}, {0.7, 0.8})
