@@ -60,14 +60,17 @@ void WatchedGame::play(int hospital, int level, const TickWatcher& afterTick) {
 }
 
 void WatchedGame::supervise(const Callback& work) {
+  if (!std::exchange(frameBegun_, true)) {
+    sceneBefore_ = director().runningScene();
+    wasChanging_ = director().isChangingScene();
+  }
   const std::int64_t ticks = director().tickCount();
-  const Scene* scene = director().runningScene();
-  const bool wasChanging = director().isChangingScene();
   const double start = secondsOn(kWallTime);
   worked_ += secondsOf(kThreadTime, work);
   workedToWall_ += secondsOn(kWallTime) - start;
   if (director().tickCount() == ticks) return;  // a touch, which the next tick's frame pays for
 
+  frameBegun_ = false;
   const double tick = std::exchange(worked_, 0);
   double frame = std::exchange(workedToWall_, 0);
   if (tickWatcher_) tickWatcher_(tick);
@@ -77,11 +80,11 @@ void WatchedGame::supervise(const Callback& work) {
     window_->present();
     window_->finish();
   });
-  // The first frame counts as the launch's.
-  const bool opened = director().runningScene() != scene ||
-                      (!wasChanging && director().isChangingScene()) ||
-                      !std::exchange(hasDrawn_, true);
-  if (!opened) frameWatcher_(frame);
+  // A scene is built as it is handed to the director, which begins to replace the running one at
+  // the next tick, and replaces it at once or as its transition ends.
+  const bool changesScene =
+      director().runningScene() != sceneBefore_ || director().isChangingScene() != wasChanging_;
+  if (std::exchange(hasDrawn_, true)) frameWatcher_(frame, changesScene);
 }
 
 void WatchedGame::show(Node& root, int frames) {

@@ -22,11 +22,11 @@ class WatchedGame {
   // Hears how long the game worked on a tick and on the touches before it.
   using TickWatcher = std::function<void(double seconds)>;
   // Hears how long a frame took to the wall clock: its tick, the touches before it, drawing it and
-  // the renderer's fill.
-  using FrameWatcher = std::function<void(double seconds)>;
+  // the renderer's fill; and whether they built a scene, began to replace one or replaced it.
+  using FrameWatcher = std::function<void(double seconds, bool changesScene)>;
 
-  // With a frame watcher every frame from launch on is drawn and timed, but for those of the ticks
-  // that build a new scene, which count as opening it.
+  // With a frame watcher every frame from launch on is drawn and timed, but for the first, which
+  // counts as the launch's.
   explicit WatchedGame(const std::string& saveFolder, FrameWatcher frameWatcher = {});
 
   // From PLAY until the result popup has had its say.
@@ -46,6 +46,10 @@ class WatchedGame {
   TickWatcher tickWatcher_;
   double worked_ = 0;
   double workedToWall_ = 0;
+  // As the frame's first touch or tick began.
+  const Scene* sceneBefore_ = nullptr;
+  bool wasChanging_ = false;
+  bool frameBegun_ = false;
   bool hasDrawn_ = false;
 };
 

@@ -5,12 +5,19 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 
+#include "frame/Globals.h"
 #include "frame/HospitalData.h"
+#include "frame/Progress.h"
 #include "hospital/floor/Floor.h"
 #include "menus/HospitalCard.h"
+#include "menus/rewards/DailyReward.h"
+#include "menus/rewards/DailyRewardBox.h"
+#include "menus/rewards/GiftBox.h"
+#include "menus/rewards/SurpriseGift.h"
 #include "tools/bench/goals/WatchedGame.h"
 #include "tools/play/Look.h"
 
@@ -67,11 +74,27 @@ FrameCost compareFrames(WatchedGame& game, clockid_t clock) {
   return {median(floors), median(pictures)};
 }
 
-// Of every frame drawn since launch.
+// Of every frame drawn since launch but the first: those that build a scene, begin to replace one
+// or replace it, and the others.
 double longestFrame = 0;
+double longestChangeOfScene = 0;
 
-void watchFrame(double seconds) {
-  longestFrame = std::max(longestFrame, seconds);
+void watchFrame(double seconds, bool changesScene) {
+  double& longest = changesScene ? longestChangeOfScene : longestFrame;
+  longest = std::max(longest, seconds);
+}
+
+constexpr double kOpenSeconds = 3;
+constexpr double kCloseSeconds = 3;
+constexpr double kMapSeconds = 5;
+
+// Taps what `find` gives once it shows, which it must soon.
+void tapOnceShown(Driver& driver, std::string_view what, const std::function<Node*()>& find) {
+  constexpr double kLongestWait = 15;
+  driver.waitUntil([&] { return find() != nullptr; }, kLongestWait);
+  Node* node = find();
+  if (!node) throw std::runtime_error(fmt::format("\"{}\" does not show", what));
+  driver.tap(*node);
 }
 
 void tapPicture(WatchedGame& game, std::string_view picture) {
@@ -80,35 +103,101 @@ void tapPicture(WatchedGame& game, std::string_view picture) {
   game.driver().tap(*button);
 }
 
+void tapText(WatchedGame& game, std::string_view text) {
+  tapOnceShown(game.driver(), text, [&] { return shownText(text); });
+}
+
 // Of a popup on the map: a cross, or an arrow back.
 Sprite* closeButton() {
   Sprite* cross = shownPicture("WL_Popup_Close.png");
   return cross ? cross : shownPicture("CommonPrev.png");
 }
 
-// From the title to the first hospital's map, with each popup of the map opened once.
+void tapFirstHospital(WatchedGame& game) {
+  const std::vector<HospitalCard*> cards = allShown<HospitalCard>();
+  if (cards.empty()) throw std::runtime_error("no hospital to choose");
+  game.driver().tap(*cards.front());
+  game.driver().wait(kMapSeconds);
+}
+
+// Each of the shop's tabs in turn.
+void turnShopPages(WatchedGame& game) {
+  constexpr double kPageSeconds = 1.5;
+  for (const char* tab : {"Diamond", "Store", "Coin"}) {
+    tapText(game, tab);
+    game.driver().wait(kPageSeconds);
+  }
+}
+
+// The hospital choice opens the day's reward on the day after the install, as after the first
+// launch of that day, which would otherwise start the game over.
+void openDailyReward(WatchedGame& game) {
+  constexpr double kDay = 24 * 3600;
+  Driver& driver = game.driver();
+  isFirstInstall = false;  // as that launch finds it
+  driver.away(kDay);
+  driver.back();
+  const auto canPick = [] {
+    const std::vector<DailyRewardBox*> boxes = allShown<DailyRewardBox>();
+    return shownText("PICK ANY ONE") && !boxes.empty() &&
+           std::ranges::none_of(boxes, &Node::isBusy);
+  };
+  tapOnceShown(driver, "a box of the daily reward",
+               [&] { return canPick() ? allShown<DailyRewardBox>().front() : nullptr; });
+  tapText(game, "MISS OUT");
+  if (!driver.waitUntil([] { return !shown<DailyReward>(); }, kCloseSeconds)) {
+    throw std::runtime_error("the daily reward does not end");
+  }
+  driver.wait(kCloseSeconds);
+}
+
+// A player who has just reached the first level with a surprise finds its gift on the map.
+void openSurpriseGift(WatchedGame& game) {
+  constexpr int kFirstSurpriseLevel = 2;
+  constexpr std::size_t kBoxes = 4;
+  Driver& driver = game.driver();
+  setLevelReach(kFirstSurpriseLevel);
+  tapFirstHospital(game);
+  tapOnceShown(driver, "a box of the surprise gift", [] {
+    const std::vector<GiftBox*> boxes = allShown<GiftBox>();
+    return boxes.size() == kBoxes && std::ranges::none_of(boxes, &Node::isBusy) ? boxes.front()
+                                                                                : nullptr;
+  });
+  // The button takes a tap once it has grown in.
+  tapOnceShown(driver, "Tap To Collect", [] {
+    Label* text = shownText("Tap To Collect");
+    return text && !text->parent()->isBusy() ? text : nullptr;
+  });
+  tapText(game, "MISS OUT");
+  if (!driver.waitUntil([] { return !shown<SurpriseGift>(); }, kOpenSeconds + kCloseSeconds)) {
+    throw std::runtime_error("the surprise gift does not end");
+  }
+  driver.wait(kCloseSeconds);
+}
+
+// From the title to the first hospital's map, with each popup of the map opened once and each
+// page of the shop; then back to the hospital choice on the next day for its reward, and to the
+// map for a surprise gift.
 void walkMenus(WatchedGame& game) {
-  constexpr double kOpenSeconds = 3;
-  constexpr double kCloseSeconds = 3;
-  constexpr double kMapSeconds = 5;
   Driver& driver = game.driver();
   tapPicture(game, "MS_PlayBtn.png");
   driver.wait(kOpenSeconds);
-  const std::vector<HospitalCard*> cards = allShown<HospitalCard>();
-  if (cards.empty()) throw std::runtime_error("no hospital to choose");
-  driver.tap(*cards.front());
-  driver.wait(kMapSeconds);
-  for (const char* button : {"AchivementBtn.png", "LanguageSelection_thumb.png",
-                             "SettingPopup_thumb.png", "DailyChallenge_thumb.png", "UpgradeBTN.png",
-                             "TopPanelBTN.png", "LevelScreen_Thumb_Enable.png"}) {
+  tapFirstHospital(game);
+  for (const std::string_view button :
+       {"AchivementBtn.png", "LanguageSelection_thumb.png", "SettingPopup_thumb.png",
+        "DailyChallenge_thumb.png", "UpgradeBTN.png", "TopPanelBTN.png",
+        "LevelScreen_Thumb_Enable.png"}) {
     tapPicture(game, button);
     driver.waitUntil([] { return closeButton() != nullptr; }, kOpenSeconds);
     driver.wait(kOpenSeconds);
+    if (button == "TopPanelBTN.png") turnShopPages(game);
     Sprite* close = closeButton();
     if (!close) throw std::runtime_error(fmt::format("\"{}\" opens nothing that closes", button));
     driver.tap(*close);
     driver.wait(kCloseSeconds);
   }
+  openDailyReward(game);
+  openSurpriseGift(game);
 }
 
 // Each last level at its most crowded; the worst of the three counts. Every frame is drawn on the
@@ -137,6 +226,7 @@ void drawnFrame(WatchedGame& game) {
   report("  the lone picture", worstWall.picture / kMillisecond, "ms");
   report("  by the work of all threads", worstWork.ratio(), "times");
   report("longest frame of play", longestFrame / kMillisecond, "ms", "< 16.7");
+  report("longest frame at a change of scene", longestChangeOfScene / kMillisecond, "ms", "< 33.4");
 }
 
 // The first levels have the lessons, and the last ones the crowds and every mini-game.
