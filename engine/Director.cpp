@@ -31,7 +31,7 @@ void Director::tick() {
   updateList_.tickAll();
   timerList_.tickAll();
   if (outgoing_ && !transition_) endTransition();
-  input_.setHeld(isChangingScene());
+  input_.setHeld(isChangingScene(), keepsInput());
   retired_.clear();
   // A scene that has gone may have been the last to show some pictures.
   if (std::exchange(hasLeftScene_, false)) clearTextureCache();
@@ -39,7 +39,12 @@ void Director::tick() {
 
 void Director::replaceScene(Build<Scene> scene, std::optional<Build<Transition>> transition) {
   next_ = Replacement{std::move(scene), std::move(transition)};
-  input_.setHeld(true);
+  input_.setHeld(true, keepsInput());
+}
+
+bool Director::keepsInput() const {
+  if (next_) return !next_->transition && Cut::waits();
+  return dynamic_cast<const Cut*>(transition_.get()) != nullptr;
 }
 
 void Director::post(Callback task) {

@@ -24,7 +24,8 @@ class Director : public Current<Director> {
   void setPaused(bool paused) { paused_ = paused; }
 
   // Takes effect at the next tick. Input is held from now until the new scene has the window.
-  // Without a transition that is a `Cut`, where frames are drawn every tick.
+  // Without a transition that is a `Cut`, where frames are drawn every tick, and what input comes
+  // meanwhile is heard by the new scene as it shows.
   void replaceScene(Build<Scene> scene, std::optional<Build<Transition>> transition = {});
   // During a transition this is the incoming scene. Null before the first one has entered.
   Scene* runningScene() const { return running_; }
@@ -54,6 +55,8 @@ class Director : public Current<Director> {
 
   void runPostedTasks();
   void beginNextScene();
+  // During a cut the old scene still shows, so a tap on it was meant for what comes next.
+  bool keepsInput() const;
   // The scene that a cut has not shown yet goes, and the one before it stays.
   void dropSceneNotShown();
   void endTransition();

@@ -6,6 +6,7 @@
 namespace wardrun {
 
 void Input::touchDown(Vec2 point) {
+  if (keeps(Down{point})) return;
   takers_.clear();
   for (const Weak<Node>& node : listenersTopmostFirst()) {
     Listener* listener = awake(node);
@@ -18,23 +19,47 @@ void Input::touchDown(Vec2 point) {
 }
 
 void Input::touchMove(Vec2 point) {
+  if (keeps(Move{point})) return;
   tell(std::vector(takers_), &Listener::moved, point);
 }
 
 void Input::touchUp(Vec2 point) {
+  if (keeps(Up{point})) return;
   tell(std::exchange(takers_, {}), &Listener::ended, point);
 }
 
 void Input::back() {
+  if (keeps(Back{})) return;
   for (const Weak<Node>& node : listenersTopmostFirst()) {
     Listener* listener = awake(node);
     if (listener && listener->backEnabled && listener->back) listener->back();
   }
 }
 
-void Input::setHeld(bool held) {
+void Input::setHeld(bool held, bool keep) {
   held_ = held;
+  keeps_ = held && keep;
   if (held) takers_.clear();
+  if (held) return;
+  // A listener may hold input again as it hears one, and what follows then waits once more.
+  for (const Event& event : std::exchange(kept_, {})) hear(event);
+}
+
+bool Input::keeps(Event event) {
+  if (!keeps_) return false;
+  kept_.push_back(event);
+  return true;
+}
+
+void Input::hear(const Event& event) {
+  struct {
+    Input& input;
+    void operator()(Down down) const { input.touchDown(down.point); }
+    void operator()(Move move) const { input.touchMove(move.point); }
+    void operator()(Up up) const { input.touchUp(up.point); }
+    void operator()(Back) const { input.back(); }
+  } hearing{*this};
+  std::visit(hearing, event);
 }
 
 std::vector<Weak<Node>> Input::listenersTopmostFirst() const {

@@ -1,6 +1,7 @@
 // Hands the one pointer and the back key to the listeners on stage, topmost first.
 #pragma once
 
+#include <variant>
 #include <vector>
 
 #include "engine/Node.h"
@@ -16,11 +17,28 @@ class Input {
   void touchUp(Vec2 point);
   void back();
 
-  // While input is held nobody hears any, and a touch that was under way is forgotten.
-  void setHeld(bool held);
+  // While input is held nobody hears any, and a touch that was under way is forgotten. What comes
+  // while it is also kept is heard, in the order in which it came, as soon as it is let go.
+  void setHeld(bool held, bool keep = false);
   bool isHeld() const { return held_; }
 
  private:
+  struct Down {
+    Vec2 point;
+  };
+  struct Move {
+    Vec2 point;
+  };
+  struct Up {
+    Vec2 point;
+  };
+  struct Back {};
+  using Event = std::variant<Down, Move, Up, Back>;
+
+  // Whether the event waits to be heard later.
+  bool keeps(Event event);
+  void hear(const Event& event);
+
   std::vector<Weak<Node>> listenersTopmostFirst() const;
   // The node's listener, if the node is there to hear anything now.
   Listener* awake(const Weak<Node>& node) const;
@@ -30,6 +48,8 @@ class Input {
   Node& stage_;
   std::vector<Weak<Node>> takers_;
   bool held_ = false;
+  bool keeps_ = false;
+  std::vector<Event> kept_;
 };
 
 }  // namespace wardrun

@@ -646,6 +646,7 @@ class SceneCut : public Drawing {
     Build<SlowScene> next = make<SlowScene>(making, color);
     Weak<SlowScene> watched(&*next);
     director().replaceScene(std::move(next));
+    incoming_ = watched;
     return watched;
   }
 
@@ -660,11 +661,16 @@ class SceneCut : public Drawing {
       frame_ = window_->readPixels();
       if (!director().isChangingScene()) return began;
       EXPECT_EQ(at(350, 350), old) << "the old scene shows meanwhile";
+      EXPECT_EQ(incoming_ ? incoming_->taps : 0, 0)
+          << "the new scene hears nothing before it shows";
       tap({1, 1});
+      ++tapsDuringChange_;
     }
   }
 
+  Weak<SlowScene> incoming_;
   int firstTaps_ = 0;
+  int tapsDuringChange_ = 0;
 };
 
 TEST_F(SceneCut, ShowsTheOldSceneUntilTheNewOnesPicturesAreMadeForAFifthOfASecondAtMost) {
@@ -673,9 +679,12 @@ TEST_F(SceneCut, ShowsTheOldSceneUntilTheNewOnesPicturesAreMadeForAFifthOfASecon
   EXPECT_GE(changeScene(kGreen), 100ms);
   EXPECT_EQ(at(350, 350), kRed);
   EXPECT_EQ(director().stage().children(), std::vector<Node*>{next.get()});
-  EXPECT_EQ(firstTaps_ + next->taps, 0) << "neither scene hears a tap during the change";
+  EXPECT_EQ(firstTaps_, 0) << "the old scene hears no tap once it is being replaced";
+  EXPECT_GT(tapsDuringChange_, 0);
+  EXPECT_EQ(next->taps, tapsDuringChange_)
+      << "the taps made meanwhile reach the new scene as it shows";
   tap({1, 1});
-  EXPECT_EQ(next->taps, 1);
+  EXPECT_EQ(next->taps, tapsDuringChange_ + 1);
 
   // Later than the change waits for: the first frame after a fifth of a second waits for it.
   replace(2000ms, kBlue);
