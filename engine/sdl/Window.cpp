@@ -7,6 +7,7 @@
 
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/ReadAhead.h"
 #include "engine/Resources.h"
 #include "engine/sdl/LeakCheck.h"
 #include "engine/sdl/RendererCanvas.h"
@@ -243,6 +244,8 @@ class SdlWindow final : public Window {
 }  // namespace
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+  // What the window will show is read into the file cache meanwhile.
+  startReadingAhead();
   auto window = std::make_unique<SdlWindow>(options);
   if (const auto failure = window->create()) {
     logError("cannot open a window: {}", *failure);
