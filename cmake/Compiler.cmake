@@ -28,6 +28,15 @@ if(WARDRUN_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
+if(WARDRUN_SANITIZE_THREAD)
+  if(WARDRUN_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer cannot share a build with AddressSanitizer: choose one.")
+  endif()
+  set(sanitizers -fsanitize=thread -fno-omit-frame-pointer)
+  add_compile_options(${sanitizers})
+  add_link_options(${sanitizers})
+endif()
+
 # A library of every source file under `folder`; further arguments are what it builds on.
 function(wardrun_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)

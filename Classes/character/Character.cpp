@@ -190,6 +190,10 @@ std::optional<Rect> Character::bubbleBox() const {
   return toParent().apply(head_->bubbleBox());
 }
 
+Vec2 Character::upperArmMiddle() const {
+  return figure_->upperArmMiddle();
+}
+
 Rect Character::headBox() const {
   return toParent().apply(figure_->headBox());
 }

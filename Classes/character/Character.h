@@ -82,6 +82,9 @@ class Character : public Node {
   // In the floor's space. A hidden bubble has none.
   std::optional<Rect> bubbleBox() const;
   Rect headBox() const;
+  // Where a blood-pressure cuff goes on a patient who sits or lies with the doctor at her side: the
+  // middle of that upper arm, on screen.
+  Vec2 upperArmMiddle() const;
 
   // Patience, in per cent. Staff never lose any.
   float getCharacterPercentage() const;

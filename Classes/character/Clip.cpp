@@ -17,6 +17,7 @@ Timing within(const Timing& whole, Span span) {
     case kWhileThere:   return {start + going, 0,     holding,                   0};
     case kSnappingBack: return {start,         going, holding,                   0};
     case kStaying:      return {start,         going, holding + leaving,         0};
+    case kHalfway:      return {start + going / 2, 0, (going + leaving) / 2 + holding, 0};
   }
   // clang-format on
   return whole;

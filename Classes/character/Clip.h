@@ -70,6 +70,7 @@ enum Span {
   kWhileThere,    // snaps there when the others have arrived, and back when they leave
   kSnappingBack,  // glides there, and snaps back when the others leave
   kStaying,       // glides there, and snaps back at the end
+  kHalfway,       // snaps there halfway there, and back halfway back
 };
 
 // A pose and the seconds taken to glide to it. A flip or an order holds on the way there and back.

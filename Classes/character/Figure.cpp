@@ -148,6 +148,14 @@ void Figure::work() {
   animator_.play(View::kBack, Animator::kMotion, workingClip());
 }
 
+Vec2 Figure::upperArmMiddle() const {
+  const auto joint = [this](Slot slot) {
+    const Sprite* piece = look_.sprite(animator_.shownView(), slot);
+    return piece->parent()->toScreen(piece->position());
+  };
+  return (joint(Slot::kHandLeftUp) + joint(Slot::kHandLeftMiddle)) / 2;
+}
+
 void Figure::pressButton() {
   if (isPatient(look_.type())) return;
   stopMotion();

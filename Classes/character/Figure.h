@@ -26,6 +26,8 @@ class Figure {
   Rect box() const;
   Rect headBox() const { return look_.restBox(animator_.shownView(), &ViewRig::head); }
   Rect torsoBox() const { return look_.restBox(animator_.shownView(), &ViewRig::torso); }
+  // On screen: halfway from the shoulder to the elbow of the shown view's left arm.
+  Vec2 upperArmMiddle() const;
   void setGlowing(bool glowing);
   bool isGlowing() const;
   void showMood(Mood mood) { look_.showMood(mood); }

@@ -1,6 +1,9 @@
 // The gestures of somebody who stands and faces the player.
 #include "character/Gestures.h"
 
+#include <optional>
+#include <utility>
+
 namespace wardrun {
 namespace {
 
@@ -11,6 +14,14 @@ using enum Slot;
 void addHeadTilt(Clip& clip, CharacterType type, Timing timing) {
   clip.add({{kFace, turn(-7), timing}});
   if (type == kDoctor) clip.add({{kHair, turn(-7), timing}});
+}
+
+// A forearm that bends over its upper arm comes in front of it only halfway there, for the elbow of
+// an arm that is still about straight to stay closed.
+void addForearm(Clip& clip, Slot forearm, Pose pose, Timing timing) {
+  const std::optional<int> z = std::exchange(pose.z, std::nullopt);
+  clip.add({{forearm, pose, timing}});
+  if (z) clip.add({{forearm, order(*z), timing, kHalfway}});
 }
 
 // clang-format off
@@ -35,15 +46,16 @@ constexpr Pose kFurtherUp = turn(70) + order(1);
 
 Clip lookAtWatch(CharacterType type, Pose further = kRest) {
   const WatchArm& arm = rowOf(kWatchArms, type);
-  return {kOuterPhase.end(), {
-      {kHandRightUp,     kLeadingArm,           kOuterPhase},
-      {kHandLeftUp,      kOtherArm,             kOuterPhase},
-      {kFace,            kLookDown,             kInnerPhase},
-      {kHandRightMiddle, arm.forearm + further, kInnerPhase},
-      {kHandRightDown,   arm.hand,              kInnerPhase, kThroughout},
+  Clip clip{kOuterPhase.end(), {
+      {kHandRightUp,     kLeadingArm, kOuterPhase},
+      {kHandLeftUp,      kOtherArm,   kOuterPhase},
+      {kFace,            kLookDown,   kInnerPhase},
+      {kHandRightDown,   arm.hand,    kInnerPhase, kThroughout},
       type == kGirl3 ? Track(kHandRightDown, shift(4, 0), {0.3, 0.3, 1.6, 0.3})
                      : Track(kRoot,          shift(0, 1), kInnerPhase),
   }};
+  addForearm(clip, kHandRightMiddle, arm.forearm + further, kInnerPhase);
+  return clip;
 }
 
 // Both hands up.
@@ -117,16 +129,18 @@ constexpr ThinkingArm kThinkingArms[] = {
 
 Clip handToChin(CharacterType type) {
   const ThinkingArm& arm = rowOf(kThinkingArms, type);
-  return {kLongHold.end(), {
+  Clip clip{kLongHold.end(), {
       {kHandRightUp,     turn(-20) + scale(arm.upperScale), kLongHold},
-      {kHandRightMiddle, arm.forearm + kFlip,               kLongHold},
       {kHandRightDown,   arm.hand + kFlip,                  kLongHold},
       {kFace,            turn(7),                           kLongHold},
   }};
+  addForearm(clip, kHandRightMiddle, arm.forearm + kFlip, kLongHold);
+  return clip;
 }
 
 // The right hand on the hip. The upper arm turns about the top of its sleeve, which sweeps over the
-// collar unless the arm goes behind the body; those whose arms are built behind it keep them there.
+// collar: a short sleeve goes under the collar that is drawn over the body, and a long one, which
+// has none, behind the body. Those whose arms are built behind it keep them there.
 struct HipArm {
   CharacterType type;
   float upperDegrees;
@@ -137,11 +151,15 @@ struct HipArm {
 };
 
 constexpr Pose kBehindTheBody = order(2);
+// Just over an adult's body, or a child's, and so under the collar that is drawn over it.
+constexpr Pose kUnderTheCollar = order(3);
+constexpr Pose kUnderAChildsCollar = order(4);
+constexpr Pose kUnderHerCollar = order(4);  // and over her skirt, on which the hand rests
 constexpr HipArm kHipArms[] = {
-    {kBoy1,    -45, shift(6, 2),            kOnceThere,  shift(-5, 3),            kBehindTheBody},
+    {kBoy1,    -45, shift(6, 2),            kOnceThere,  shift(-5, 3),            kUnderTheCollar},
     {kBoy2,    -55, shift(3, 0) + order(1), kThroughout, shift(-5, 3) + order(1), kBehindTheBody},
-    {kGirl2,   -55, shift(3, 0),            kThroughout, shift(-5, 3) + order(1)},
-    {kKidBoy1, -35, shift(3, 0) + order(1), kThroughout, shift(4, 3)  + order(1), kBehindTheBody},
+    {kGirl2,   -55, shift(3, 0),            kThroughout, shift(-5, 3) + order(1), kUnderHerCollar},
+    {kKidBoy1, -35, shift(3, 0) + order(1), kThroughout, shift(4, 3)  + order(1), kUnderAChildsCollar},
     {kKid2,    -40, shift(2, 0),            kOnceThere,  shift(-5, 3) + order(1)},
     {kDoctor,  -45, shift(3, 0),            kThroughout, shift(-5, 3),            kBehindTheBody},
 };
@@ -149,11 +167,11 @@ constexpr HipArm kHipArms[] = {
 Clip armOnHip(const HipArm& arm) {
   const Pose upper = turn(arm.upperDegrees) + shift(-5, -2) + arm.upperOrder;
   Clip clip{kLongHold.end(), {
-      {kHandRightUp,     upper,                  kLongHold},
-      {kHandRightMiddle, turn(90) + arm.forearm, kLongHold},
-      {kHandRightMiddle, kFlip,                  kLongHold, arm.forearmFlip},
-      {kHandRightDown,   arm.hand + kFlip,       kLongHold},
+      {kHandRightUp,     upper,            kLongHold},
+      {kHandRightMiddle, kFlip,            kLongHold, arm.forearmFlip},
+      {kHandRightDown,   arm.hand + kFlip, kLongHold},
   }};
+  addForearm(clip, kHandRightMiddle, turn(90) + arm.forearm, kLongHold);
   addHeadTilt(clip, arm.type, kLongHold);
   return clip;
 }
@@ -162,11 +180,11 @@ Clip handOnHip(CharacterType type) {
   return armOnHip(rowOf(kHipArms, type)).add({{kLegRightUp, turn(7) + scale(0.99), kLongHold}});
 }
 
-// The right hand on the hip, and the left one raised. She brings hers forward, under her collar.
+// The right hand on the hip, and the left one raised.
 constexpr HipArm kWideHipArms[] = {
-    {kBoy1,   -55, shift(3, 5), kThroughout, shift(-4, 3),            kBehindTheBody},
+    {kBoy1,   -55, shift(3, 5), kThroughout, shift(-4, 3),            kUnderTheCollar},
     {kBoy2,   -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1), kBehindTheBody},
-    {kGirl2,  -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1), order(4)},
+    {kGirl2,  -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1), kUnderHerCollar},
     {kKid2,   -55, shift(2, 4), kThroughout, shift(-5, 3) + order(1)},
     {kDoctor, -55, shift(3, 0), kThroughout, shift(-5, 3),            kBehindTheBody},
 };

@@ -14,9 +14,20 @@ struct Arms {
   Slot upper;
   Slot forearm;
   Slot otherUpper;
+  // A far arm whose hand would rise past the chest or the chin with its forearm still behind them
+  // comes forward to this draw order while it is raised.
+  std::optional<int> forward;
 };
 constexpr Arms kLeftLeads{kHandLeftUp, kHandLeftMiddle, kHandRightUp};
 constexpr Arms kRightLeads{kHandRightUp, kHandRightMiddle, kHandLeftUp};
+// Over the body and under the near arm.
+constexpr Arms kFarLeftLeads{kHandLeftUp, kHandLeftMiddle, kHandRightUp, 3};
+constexpr Arms kFarRightLeads{kHandRightUp, kHandRightMiddle, kHandLeftUp, 3};
+// Over the face too, for the hand to reach the chin, and still under the hoodie boy's near arm.
+constexpr Arms kFarLeftToChin{kHandLeftUp, kHandLeftMiddle, kHandRightUp, 6};
+// From halfway up to halfway down: it leaves the near arm's side no sooner, and its hand has not
+// yet cleared the chest.
+constexpr Timing kForward{kOuterPhase.going / 2, 0, kOuterPhase.end() - kOuterPhase.going, 0};
 
 // clang-format off
 struct Lift {
@@ -35,14 +46,14 @@ constexpr Lift kWatchLifts[] = {
     {kGirl2,   kLeftLeads,  shift(-3, 7), kLeadingArm, kDrawnBack},
     {kGirl3,   kRightLeads, shift(-3, 7), kLeadingArm, kDrawnBack},
     {kKidBoy1, kLeftLeads,  shift(-1, 3) + order(1)},
-    {kKid2,    kLeftLeads,  shift(-3, 7), kLeadingArm, kDrawnBack},
+    {kKid2,    kFarLeftLeads, shift(-3, 7), kLeadingArm, kDrawnBack},
 };
 
 constexpr Pose kHigher = turn(-15) + scale(1.01);
 constexpr Lift kHandUpLifts[] = {
-    {kBoy1,    kRightLeads, shift(2, 5)},
-    {kBoy2,    kRightLeads, shift(2, 5)},
-    {kGirl2,   kRightLeads, kRest,       kHigher},
+    {kBoy1,    kFarRightLeads, shift(2, 5)},
+    {kBoy2,    kRightLeads,    shift(2, 5)},
+    {kGirl2,   kFarRightLeads, kRest,       kHigher},
     {kGirl3,   kRightLeads, kRest,       kHigher},
     {kKidBoy1, kRightLeads, shift(2, 5), kLeadingArm, kOtherArm, turn(5) + shift(0, -2)},
     {kKid2,    kRightLeads, kRest,       kHigher},
@@ -54,16 +65,18 @@ constexpr Lift kThinkLifts[] = {
     {kGirl2,   kRightLeads, shift(-18, 10)},
     {kGirl3,   kRightLeads, shift(-10, 10)},
     {kKidBoy1, kRightLeads, shift(-18, 10)},
-    {kKid2,    kLeftLeads,  kRest},
+    {kKid2,    kFarLeftToChin, kRest},
 };
 
 Clip liftArm(const Lift& lift, float elbowDegrees) {
-  return {kOuterPhase.end(), {
+  Clip clip{kOuterPhase.end(), {
       {lift.arms.upper,      lift.upper,                                      kOuterPhase},
       {lift.arms.otherUpper, lift.otherUpper,                                 kOuterPhase},
       {kFace,                lift.face,                                       kInnerPhase},
       {lift.arms.forearm,    turn(elbowDegrees) + scale(0.95) + lift.forearm, kInnerPhase},
   }};
+  if (lift.arms.forward) clip.add({{lift.arms.upper, order(*lift.arms.forward), kForward}});
+  return clip;
 }
 
 // Out and back twice, with a pause after each.

@@ -8,8 +8,9 @@ namespace wardrun {
 namespace {
 
 constexpr float kKnobInset = 15;
+// Narrower than the room beside the knob, which a word as long as "AAN" would touch at both ends.
 constexpr LabelStyle kStateStyle{
-    .size = 45, .color = {119, 16, 16}, .box = {70, 50}, .outline = {kWhite, 1}};
+    .size = 45, .color = {119, 16, 16}, .box = {62, 36}, .outline = {kWhite, 1}};
 
 }  // namespace
 

@@ -21,12 +21,17 @@ namespace wardrun {
 namespace {
 
 constexpr char kTimer[] = "Timer";
+constexpr char kStripPicture[] = "PA_TopPanel_BG.png";
 constexpr Vec2 kCoinFlyTarget{407, 612};
 // At or below this patience a tip is still paid, but is neither shown nor doubled.
 constexpr float kGrudgingPatience = 20;
 
-constexpr LabelStyle kPatientsStyle{.size = 25, .outline = {kBlack, 2}};
-constexpr LabelStyle kTimeStyle{.size = 24, .outline = {kBlack, 2}};
+// A figure is as wide as its plate at the sizes first thought of, and would touch its ends.
+constexpr LabelStyle kPatientsStyle{.size = 22, .outline = {kBlack, 2}};
+constexpr LabelStyle kTimeStyle{.size = 21, .outline = {kBlack, 2}};
+// The middles of the plates, in the spaces of the patients' and the clock's pictures.
+constexpr Vec2 kPatientsMiddle{19, -9};
+constexpr Vec2 kTimeMiddle{38, 30};
 constexpr LabelStyle kTipsStyle{.size = 30, .color = {7, 108, 195}, .outline = {kWhite, 2}};
 
 struct Praise {
@@ -49,6 +54,14 @@ ActionPtr riseAndFade() {
   return sequence(together(bounceOut(scaleTo(0.5, 1)), moveBy(1, {0, 50})), fadeOut(0.2));
 }
 
+// The two labels of a figure meet at one point. That lies as far right of the plate's middle as
+// puts a figure of zeros, whose first part is the wider, in the middle.
+void centreFigure(Label& first, Label& second, Vec2 middle) {
+  const Vec2 meeting = middle + Vec2{(first.size().width - second.size().width) / 2, 0};
+  first.setPosition(meeting);
+  second.setPosition(meeting);
+}
+
 Build<Label> flatText(std::string text, const LabelStyle& style, Vec2 position) {
   Build<Label> words = label(std::move(text), style).scaled(0.5, 0);
   // Some chairs stand at the very edge of the screen.
@@ -60,21 +73,26 @@ Build<Label> flatText(std::string text, const LabelStyle& style, Vec2 position) 
 }  // namespace
 
 CommonPlayAreaTopPanel::CommonPlayAreaTopPanel() {
-  strip_ = add(sprite("PA_TopPanel_BG.png")
-                   .at(kWindowCentre.x, kWindowSize.height)
-                   .anchored(0.5, 1)
-                   .z(1)
-                   .still());
+  strip_ = add(
+      sprite(kStripPicture).at(kWindowCentre.x, kWindowSize.height).anchored(0.5, 1).z(1).still());
   meter_ = strip_->add(make<CoinMeter>().at(297, 45).z(2));
 
   strip_->add(sprite("PA_TopPanel_CustomerBGPanel.png").at(66, 53).z(2).still());
   Sprite* patients = strip_->add(sprite("PA_TopPanel_CustomerBG.png").at(63, 59).z(2).still());
-  servedLabel_ = patients->add(label("00/", kPatientsStyle).at(19, -9).anchored(1, 0.5));
-  targetLabel_ = patients->add(label("00", kPatientsStyle).at(19, -9).anchored(0, 0.5));
+  servedLabel_ = patients->add(label("00/", kPatientsStyle).anchored(1, 0.5));
+  targetLabel_ = patients->add(label("00", kPatientsStyle).anchored(0, 0.5));
+  centreFigure(*servedLabel_, *targetLabel_, kPatientsMiddle);
 
   Sprite* clock = strip_->add(sprite("PA_TopPanel_TimerBG.png").at(508, 56).z(2).still());
-  minutesLabel_ = clock->add(label("00:", kTimeStyle).at(38, 30).anchored(1, 0.5));
-  secondsLabel_ = clock->add(label("00", kTimeStyle).at(38, 30).anchored(0, 0.5));
+  minutesLabel_ = clock->add(label("00:", kTimeStyle).anchored(1, 0.5));
+  secondsLabel_ = clock->add(label("00", kTimeStyle).anchored(0, 0.5));
+  centreFigure(*minutesLabel_, *secondsLabel_, kTimeMiddle);
+}
+
+Rect CommonPlayAreaTopPanel::area() {
+  const Size size = Sprite(kStripPicture).size();
+  return {kWindowCentre.x - size.width / 2, kWindowSize.height - size.height, size.width,
+          size.height};
 }
 
 void CommonPlayAreaTopPanel::setCustomerTarget(int target) {

@@ -16,6 +16,9 @@ class CommonPlayAreaTopPanel : public Layer {
   CommonPlayAreaTopPanel();
 
   const Node& strip() const { return *strip_; }
+  // Where the strip lies on the screen, known before any panel is made, for what is put up under
+  // it and has to keep clear of it.
+  static Rect area();
 
   void setCoinTarget(int target) { coinTarget_ = target; }
   void setCustomerTarget(int target);

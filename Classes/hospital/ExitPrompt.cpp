@@ -13,9 +13,10 @@ ExitPrompt::ExitPrompt(Callback onYes) : onYes_(std::move(onYes)) {
   shade_ = add(sprite(kShadePicture).at(kWindowCentre).opacity(0));
   root_ = add(layer().scaled(0));
   Sprite* box = root_->add(sprite("YNPPOpupBG.png").at(kWindowCentre + Vec2{0, 100}).scaled(1.5));
-  // Small enough to stay clear of the buttons, which lie over the board's lower edge.
+  // Small enough to stay clear of the buttons, which lie over the board's lower edge, and of its
+  // rim.
   box->add(label(MultiLanguage("Are you sure, You want to exit?"),
-                 {.size = 45, .color = kDarkRed, .box = {196, 84}, .outline = {kWhite, 1}})
+                 {.size = 45, .color = kDarkRed, .box = {184, 84}, .outline = {kWhite, 1}})
                .at(115, 69));
   yesButton_ = addButton("Yes", {487, 316});
   noButton_ = addButton("No", {655, 317});

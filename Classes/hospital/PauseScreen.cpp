@@ -60,8 +60,9 @@ PauseScreen::PauseScreen() : Screen("Fennimart : PauseScreen", Touches::kSwallow
   soundSwitch_ = add(slidingIn(make<SoundSwitch>(SoundSwitch::kEffects).at(835, 89), 1.4));
   levelButton_ = add(slidingIn(sprite("PauseBtn_2.png").at(303, 173), 1));
   addCaption(moreGamesButton_, "More Games", {119, 100}, {130, 100});
-  addCaption(optionsButton_, "Options", {127, 40});
-  addCaption(levelButton_, "Level", {122, 38});
+  // Beside their icons, the longer words would otherwise touch them.
+  addCaption(optionsButton_, "Options", {133, 40}, {142, 54});
+  addCaption(levelButton_, "Level", {127, 38}, {138, 54});
 
   prompt_ = add(make<ExitPrompt>([this] { finish(2.4, exitLevel); }).z(1000));
 }

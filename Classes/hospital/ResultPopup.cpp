@@ -52,9 +52,10 @@ void ResultPopup::addTitle(std::string_view title) {
   plate->add(label(MultiLanguage(title), {.size = 45, .box = {188, 50}, .outline = {kBlack, 2}})
                  .at(106, 42));
   plate->run(sequence(delay(1), show(), SoundAction("success sound.mp3"), scaleTo(0.5, 1)));
+  // Between the title plate and the stars on the bar, which taller letters would touch.
   content_->add(label(MultiLanguage("Level ") + std::to_string(WhichLevel),
-                      {.size = 70, .color = kDarkRed, .box = {260, 70}, .outline = {kWhite, 2}})
-                    .at(568, 530));
+                      {.size = 56, .color = kDarkRed, .box = {260, 56}, .outline = {kWhite, 2}})
+                    .at(568, 523));
 }
 
 void ResultPopup::addBar() {

@@ -120,13 +120,14 @@ void SuccessPopup::addVideoButton() {
   Sprite* button = content_->add(sprite("SP_VideoBtn.png").at(745, 213).hidden());
   Sprite* screen = button->add(sprite("SP_Video.png").at(-2, 24));
   screen->add(sprite("SP_VideoIcon.png").at(screen->centre()));
+  // The words begin right of the video picture, and the "×2" stands clear below them.
   button->add(label(MultiLanguage("Double Your Reward"),
-                    {.size = 45, .box = {186, 28}, .outline = {kBlack, 2}})
-                  .at(14, 39)
+                    {.size = 45, .box = {170, 24}, .outline = {kBlack, 2}})
+                  .at(30, 44)
                   .anchored(0, 0.5)
                   .rotated(-5));
   button->add(label("×2", {.font = Font::kComic, .size = 25, .outline = {kBlack, 2}})
-                  .at(104, 27)
+                  .at(114, 21)
                   .rotated(-5));
   button->run(sequence(delay(6), show(), pulse()));
   videoButton_ = button;

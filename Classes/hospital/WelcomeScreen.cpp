@@ -97,9 +97,10 @@ void WelcomeScreen::PrepareGoal() {
 
   Sprite* panel =
       addPanel(popupRoot_, "WL_Popup_Rightpopup.png", {817, 316}, MultiLanguage("Goal"));
+  // Clear of the card's rim and of the ring round the goal's picture, which long words reached.
   panel->add(
-      label(texts.goal, {.size = 60, .color = kRust, .box = {290, 200}, .outline = kWhiteEdge})
-          .at(147, 100));
+      label(texts.goal, {.size = 60, .color = kRust, .box = {256, 166}, .outline = kWhiteEdge})
+          .at(148, 96));
   panel->add(sprite(texts.picture).at(150, 231).scaled(1.3).z(1));
 }
 

@@ -24,14 +24,18 @@ struct Person {
   Draft operator()(View view) const { return Draft(view, word, {stature, size}); }
 };
 
+// The collar drawn once more, over the body and under the face, for a short sleeve to pass under
+// it when the arm turns out at the shoulder. It is a trim, which the torso's drawing also shows.
+constexpr std::string_view kCollar = "Collar";
+
 // A shift makes up for where the floors seat that type, or for a root that is off centre.
 // clang-format off
 Drafts boy1() {
   const Person view{"Boy1"};
   return {
       view(kFront).root("CharBarberGirlFront_Demo.png").rootSize(kDoctorRoot).shift(-15, 0).glow({-15, -20})
-          .pin(kShadow, {30, 9}).pin(kHairBack, {44, 201}),
-      view(kBack).picture(kLegLeftDown, "LegRightDown"),
+          .pin(kShadow, {30, 9}).pin(kHairBack, {44, 201}).addUnslotted(kBody, kCollar, Anatomy::kTrim, 4),
+      view(kBack).z(kBody, 4).picture(kLegLeftDown, "LegRightDown"),  // over a thigh that a step lifts
       view(kSide).picture(kHandLeftDown, "HandRightDown").pin(kLegLeftUp, {25, 56}).pin(kLegRightUp, {25, 56}),
       view(kSittingFront).empty(kBodyBottom).unset(kHairBack),
       view(kSittingSide).empty(kBodyBottom).picturesOf(kRightArm, kLeftArm)
@@ -50,7 +54,7 @@ Drafts boy2() {
       view(kSide).empty(kBodyBottom).z(kFace, 2).picture(kHandLeftDown, "HandRightDown").empty(kRightArm)
           .empty(kLegLeftMiddle).empty(kLegRightMiddle),
       view(kSittingFront).z(kHandLeftMiddle, 1).z(kLegLeftUp, 3),
-      view(kSittingSide).z(kBody, 4).empty(kBodyBottom).z(kFace, 2)
+      view(kSittingSide).z(kBody, 4).empty(kBodyBottom).z(kFace, 5)
           .add(kHair, kHairBack, 5).empty(kHairBack).parent(kHairBack, kFace)
           .z(kHandLeftMiddle, 1).empty(kRightArm).picture(kLegRightDown, "RightLeftDown"),
       view(kSleeping).shift(-12, 0).empty(kBodyBottom).z(kLegLeftDown, 1)
@@ -74,7 +78,7 @@ Drafts girl2() {
           .z(kHandRightUp, -1).anchor(kLegLeftUp, {0.5, 0.9}),
       view(kSittingFront).pin(kShadow, {32, 5}).glow({}, {0.9, 1}).z(kBodyBottom, 3).z(kFace, 5)
           .picture(kHairBack, "HairBack").z(kHairBack, -1).arms(4, 1, -1).legs(1, -1, 1),
-      view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5)
+      view(kSittingSide).addUnslotted(kBody, "BodyUp", Anatomy::kTrim, 5).z(kFace, 6)
           .picture(kBodyBottom, "BodyDown").z(kBodyBottom, 3)
           .addUnslotted(kHair, "HairBack", Anatomy::kBackHair, -1, kFace, {0.1, 0.9})
           .anchor(kHandLeftUp, {0.15, 0.9})
@@ -116,7 +120,7 @@ Drafts girl3() {
           .anchor(kLegRightMiddle, {0.55, 0.9}),
       view(kSittingSide).z(kFace, 5).addUnslotted(kHair, "HairUp", Anatomy::kBackHair, -1, kFace, {0.1, 0.8})
           .z(kHandLeftUp, 1).anchors(kLeftArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})
-          .z(kHandRightUp, 4).anchors(kRightArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})
+          .z(kHandRightUp, 6).anchors(kRightArm, {0.1, 0.9}, {0.3, 0.4}, {0.2, 0.5})  // her hand to her chin
           .z(kLegLeftUp, -2).anchors(kLeftLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .z(kLegRightDown, 1).anchors(kRightLeg, {0.1, 0.5}, {0.55, 0.9}, {0.3, 0.9})
           .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
@@ -129,7 +133,7 @@ Drafts girl3() {
 // Views that several children start from. They show one arm only from the side.
 Draft childFront(const Person& view) {
   return view(kFront).z(kBody, 4).picture(kBodyBottom, "BodyBottom").z(kBodyBottom, 3).z(kFace, 5)
-      .z(kHairBack, 6).arms(5, -1, -1).legs(2, -1, 1);
+      .z(kHairBack, 6).arms(5, -1, -1).legs(2, -1, 1).addUnslotted(kBody, kCollar, Anatomy::kTrim, 5);
 }
 
 Draft childSide(const Person& view, std::string_view upperArm) {
@@ -188,7 +192,7 @@ Drafts kid2() {
           .picture(kEyeBlink, "CharKidBoy1SittingSide_EyeBlink.png")
           .addUnslotted(kHair, "Ear", Anatomy::kEar, 5, kFace)
           .z(kLeftArm, 1, -1, 1).anchors(kLeftArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})
-          .z(kRightArm, 4, -1, 1).anchors(kRightArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})
+          .z(kRightArm, 7, -1, 1).anchors(kRightArm, {0.2, 0.7}, {0.1, 0.8}, {0.2, 0.5})  // over his face
           .z(kLeftLeg, -1, -1, -1).anchors(kLeftLeg, {0.1, 0.5}, {0.3, 0.7}, {0.1, 0.4})
           .z(kRightLeg, 2, -1, 1).anchors(kRightLeg, {0.1, 0.5}, {0.3, 0.7}, {0.1, 0.4})
           .picturesOf(kRightArm, kLeftArm).picturesOf(kRightLeg, kLeftLeg)
@@ -260,6 +264,7 @@ Drafts nurse() {
   };
   return {
       view(kFront).unset(kBodyBottom).pin(kShadow, {30, 9}).pin(kHairBack, {44, 201})
+          .addUnslotted(kBody, kCollar, Anatomy::kTrim, 4)
           .picture(kEyeBlink, "CharBarberGirlFront_EyeBlink.png")
           .arms(4, 2, 2).anchors(kLeftArm, {0.5, 0.9}, {0.6, 0.9}, {0.5, 0.7})
           .anchors(kRightArm, {0.5, 0.9}, {0.55, 0.8}, {0.7, 0.8})

@@ -118,7 +118,8 @@ void Draft::followTemplate() {
       if (rig_.view == View::kCross) {
         z(kHandLeftUp, 3).z(kHandRightUp, 2).z(kLegLeftMiddle, 1);
       } else {
-        z(kHandRightUp, 1).legs(3, -1, -1);
+        // The neck stays under the collar while the head sinks over it.
+        addUnslotted(kBody, "Neck", Anatomy::kNeck, 2).z(kHandRightUp, 1).legs(3, -1, -1);
       }
       break;
   }

@@ -29,6 +29,7 @@ Rect roomFor(Anatomy anatomy) {
     case kTorso: case kTrim:         return {-26, -9, 52, 66};
     case kEyelids:                   return {-22, -36, 50, 20};
     case kEar:                       return {-22, -32, 16, 16};
+    case kNeck:                      return {-8, -10, 16, 14};
     case kUpperArm:                  return {-10, -12, 19, 21};
     case kForearm:                   return {-8, -8, 16, 16};
     case kHand:                      return {-9, -7, 20, 25};

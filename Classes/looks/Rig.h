@@ -22,6 +22,7 @@ enum class Anatomy {
   kEar,
   kTrim,
   kLeftHip,
+  kNeck,  // a neck of its own, under the collar, for a head that sinks into it
   kUpperArm,
   kForearm,
   kHand,

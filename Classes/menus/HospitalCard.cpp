@@ -9,6 +9,9 @@
 namespace wardrun {
 namespace {
 
+// Inside the rim of the card's title plate.
+constexpr Size kNameBox{270, 40};
+
 Build<Label> lockText(std::string text, Size box) {
   return label(std::move(text), {.size = 35, .box = box, .outline = {kBlack, 2}});
 }
@@ -17,7 +20,7 @@ Build<Label> lockText(std::string text, Size box) {
 
 HospitalCard::HospitalCard(const HospitalOffer& offer)
     : Sprite(offer.picture(offer.isOpen())), offer_(offer) {
-  add(label(MultiLanguage(offer.name), {.size = 30}).at(centre().x, 355));
+  add(label(MultiLanguage(offer.name), {.size = 30, .box = kNameBox}).at(centre().x, 355));
   if (offer.isOpen()) {
     add(sprite("HS_Star.png").at(98, -26));
     add(label(fmt::format("{}/90", getShopStar(offer.hospital())), {.size = 30}).at(169, -24));

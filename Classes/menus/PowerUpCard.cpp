@@ -29,6 +29,9 @@ constexpr Face kFaces[kPowerUpCount] = {
 // clang-format on
 
 constexpr float kWindowHeight = 126;
+constexpr float kVideoLabelWidth = 94;
+constexpr Vec2 kVideoLabelPlace{91, 26};
+constexpr Vec2 kLabelPlace{72, 26};
 
 }  // namespace
 
@@ -45,7 +48,11 @@ PowerUpCard::PowerUpCard(int slot, PowerUpId power)
   button_ = add(sprite().at(centre().x, 17));
   buttonIcon_ = button_->add(
       sprite(isPaidByVideo() ? "powerup_watchadicon.png" : "powerup_Diamondicon.png").at(25, 27));
-  buttonLabel_ = button_->add(label("", {.size = 50, .box = {85, 40}, .outline = {kRust, 2}}));
+  // "WATCH AD" takes the room from the icon to the button's round end, on one line; a rust outline
+  // would melt into the orange face at that size.
+  const float labelWidth = isPaidByVideo() ? kVideoLabelWidth : 85;
+  buttonLabel_ =
+      button_->add(label("", {.size = 50, .box = {labelWidth, 40}, .outline = {kDarkRed, 2}}));
   badge_ = add(sprite("powerup_CountBG.png").at(212, 310));
   count_ = badge_->add(
       label("", {.size = 50, .box = {50, 50}, .outline = {kBlack, 2}}).at(badge_->centre()));
@@ -81,7 +88,7 @@ void PowerUpCard::refresh() {
   buttonIcon_->setVisible(!inStock);
   const std::string price = isPaidByVideo() ? "WATCH AD" : std::to_string(kPowerUpDiamondPrice);
   buttonLabel_->setText(inStock ? "USE" : price);
-  buttonLabel_->setPosition({isPaidByVideo() && !inStock ? 87 : 72, 26});
+  buttonLabel_->setPosition(isPaidByVideo() && !inStock ? kVideoLabelPlace : kLabelPlace);
 }
 
 }  // namespace wardrun

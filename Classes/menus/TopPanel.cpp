@@ -31,6 +31,9 @@ constexpr CounterEffects kEffects[] = {
 constexpr LabelStyle kBalanceStyle{
     .font = Font::kComic, .size = 45, .box = {70, 30}, .outline = {kBlack, 1}};
 constexpr int kAbovePopups = 100;
+// Beside the panel's right end rather than under the energy counter, where the popups' tabs,
+// ribbons and title plates reach up and the plate, drawn above them, hid their rims.
+constexpr Vec2 kClockPlace{858, 616};
 constexpr char kOpenShop[] = "openShop";
 
 }  // namespace
@@ -39,7 +42,7 @@ TopPanel::TopPanel()
     : Screen("wardrun : TopPanel", Touches::kShared),
       background_(add(
           sprite("TopPanelBG.png").anchored(0.5, 1).at(kWindowCentre.x, kWindowSize.height + 5))),
-      clock_(add(make<EnergyClock>(*this).at(748, 585))) {
+      clock_(add(make<EnergyClock>(*this).at(kClockPlace))) {
   setLockNode(background_);
   addCounter(Currency::kCoins, 88);
   addCounter(Currency::kDiamonds, background_->centre().x + 15);

@@ -8,8 +8,9 @@
 namespace wardrun {
 namespace {
 
+// Inside the plate's rim, as the general games' titles.
 constexpr LabelStyle kTitleStyle{
-    .size = 30, .color = kMiniGameTitleColor, .box = {195, 38}, .outline = {kWhite, 2}};
+    .size = 30, .color = kMiniGameTitleColor, .box = {184, 36}, .outline = {kWhite, 2}};
 
 }  // namespace
 

@@ -10,6 +10,10 @@ namespace {
 constexpr Rect kScreen{0, 0, kWindowSize.width, kWindowSize.height};
 // In how many frames the kept picture is first drawn.
 constexpr int kKeptBands = 4;
+// A picture's level goes by the axis that is squeezed less, so that one squeezed a little stays
+// sharp, until along the other axis it would skip this many times more pixels: the rows that it
+// samples then lie so far apart that a picture on its way to flat breaks up into dashes.
+constexpr float kMostSqueeze = 2;
 // Of a frame's 16.7 ms, what handing the renderer pictures ahead of their showing may take.
 constexpr auto kPreparingTime = std::chrono::microseconds(3000);
 
@@ -229,10 +233,12 @@ PageKind RendererCanvas::pageKind() const {
   return still() ? PageKind::still : PageKind::moving;
 }
 
-// Along the axis that is squeezed less, so that a picture on its way to flat stays sharp.
+// The level goes mostly by the axis that is squeezed less (kMostSqueeze).
 float RendererCanvas::zoomOf(const Transform& toWorld) const {
   const Transform whole = toPixels_ * toWorld;
-  return std::max(Vec2{whole.a, whole.b}.length(), Vec2{whole.c, whole.d}.length());
+  const auto [squeezed, other] =
+      std::minmax({Vec2{whole.a, whole.b}.length(), Vec2{whole.c, whole.d}.length()});
+  return std::min(other, squeezed * kMostSqueeze);
 }
 
 std::optional<RendererCanvas::Stamp> RendererCanvas::stampOf(const Texture& picture,

@@ -38,20 +38,20 @@ TEST(Track, GlidesHoldsAndLoops) {
   constexpr Timing kTiming{1, 1, 2, 1};
   const Track glide(kRoot, turn(90) + kFlip, kTiming);
   const Track snap(kRoot, turn(90), kTiming, kWhileThere);
+  const Track halfway(kRoot, turn(90), kTiming, kHalfway);
   const Track round = loop(kRoot, 1, {turn(10), turn(30)});
   const struct {
-    float seconds, glide, snap, round;
+    float seconds, glide, snap, halfway, round;
     bool flipped;
-  } cases[] = {{0.5, 0, 0, 5, false},
-               {1.5, 45, 0, 20, true},
-               {2.5, 90, 90, 20, true},
-               {4.5, 45, 0, 20, true},
-               {5, 0, 0, 10, false}};
+  } cases[] = {{0.5, 0, 0, 0, 5, false},    {1.4, 36, 0, 0, 18, true},  {1.5, 45, 0, 90, 20, true},
+               {2.5, 90, 90, 90, 20, true}, {4.4, 54, 0, 90, 22, true}, {4.5, 45, 0, 0, 20, true},
+               {5, 0, 0, 0, 10, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seconds);
     EXPECT_FLOAT_EQ(glide.poseAt(c.seconds).degrees, c.glide);
     EXPECT_EQ(glide.poseAt(c.seconds).flipped, c.flipped);
     EXPECT_FLOAT_EQ(snap.poseAt(c.seconds).degrees, c.snap);
+    EXPECT_FLOAT_EQ(halfway.poseAt(c.seconds).degrees, c.halfway);
     EXPECT_FLOAT_EQ(round.poseAt(c.seconds).degrees, c.round);
   }
 }
@@ -100,7 +100,9 @@ TEST_F(Animation, AGestureEndsInTheIdleLoop) {
   EXPECT_NEAR(showing(patient, "_Face")->rotation(), 2.5, 0.01);
 }
 
-TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveKeepsOffTheCollar) {
+// A short sleeve stays on an arm that turns out at the shoulder, and goes under the collar; a long
+// one goes behind the body.
+TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveGoesUnderTheCollar) {
   const struct {
     CharacterType type;
     Gesture gesture;
@@ -108,15 +110,24 @@ TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveKeepsOffTheCollar) {
   } cases[] = {
       {kGirl2, Gesture::kLookAtWatch, true, false, false},
       {kGirl2, Gesture::kThink, true, true, true},
-      {kGirl2, Gesture::kHandOnWaist, false, false, false},
+      {kGirl2, Gesture::kHandOnWaist, true, false, false},
       {kGirl2, Gesture::kHandOnWaistWithHandAnim, true, false, false},
-      {kBoy1, Gesture::kHandOnWaist, false, false, false},
+      {kBoy1, Gesture::kHandOnWaist, true, false, false},
+      {kBoy1, Gesture::kHandOnWaistWithHandAnim, true, false, false},
+      {kKidBoy1, Gesture::kHandOnWaist, true, false, false},
+      {kKidBoy3, Gesture::kHandOnWaist, true, false, false},
+      {kKidGirl1, Gesture::kHandOnWaist, true, false, false},
+      {kNurse, Gesture::kHandOnWaist, true, false, false},
+      {kNurse, Gesture::kHandOnWaistWithHandAnim, true, false, false},
       {kBoy2, Gesture::kHandOnWaistWithHandAnim, false, false, false},
-      {kKidBoy1, Gesture::kHandOnWaist, false, false, false},
       {kKid2, Gesture::kHandOnWaist, false, false, false},
       {kKid2, Gesture::kThink, true, false, true},
-      {kKidBoy3, Gesture::kLookAtWatch, true, false, true},
+      {kKidBoy3, Gesture::kLookAtWatch, true, true, true},
       {kDoctor, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+  };
+  const auto isCollar = [](const Sprite* sprite) {
+    return sprite->picture().ends_with("Front_Collar.png") ||
+           sprite->picture().ends_with("Front_BodyDummy.png");
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(
@@ -137,10 +148,28 @@ TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveKeepsOffTheCollar) {
       });
     };
     EXPECT_EQ(drawnBefore("Front_Body.png"), c.overBody);
-    EXPECT_EQ(drawnBefore("Front_BodyDummy.png"), c.overCollar);
+    EXPECT_EQ(std::ranges::any_of(sprites.begin(), arm, isCollar), c.overCollar);
     EXPECT_EQ(drawnBefore("Front_Face.png"), c.overFace);
+    const bool onHip =
+        c.gesture == Gesture::kHandOnWaist || c.gesture == Gesture::kHandOnWaistWithHandAnim;
+    if (onHip && c.overBody) {
+      EXPECT_TRUE(std::ranges::any_of(arm, sprites.end(), isCollar)) << "no collar over the sleeve";
+    }
     character.removeFromParent();
   }
+}
+
+TEST_F(Animation, AForearmComesOverItsUpperArmOnlyWhenBent) {
+  Character& boy = enter(kKidBoy1);
+  boy.hideHeadLayer();
+  boy.playGesture(Gesture::kThink);
+  const Sprite& forearm = *showing(boy, "Front_HandRightMiddle");
+  wait(0.1);
+  EXPECT_LT(forearm.z(), 0);
+  wait(0.9);
+  EXPECT_EQ(forearm.z(), 1);
+  wait(0.8);
+  EXPECT_LT(forearm.z(), 0);
 }
 
 TEST_F(Animation, AnElbowStaysClosed) {

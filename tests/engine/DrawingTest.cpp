@@ -170,6 +170,18 @@ TEST_F(Drawing, AveragesFineLinesWhenSmall) {
   for (int x = 85; x < 115; ++x) EXPECT_THAT(at(x, 100), IsAbout(64, 64, 64)) << x;
 }
 
+// As a flip on its way through flat squeezes it: rows sampled far apart would show as dashes.
+TEST_F(Drawing, AveragesFineLinesAcrossAPictureSqueezedNearlyFlat) {
+  const std::string stripes = picture(200, [](int, int y) { return y % 4 ? kBlack : kWhite; });
+  scene().add(sprite(stripes).at(300, 100).scaled(1, 0.06F));
+  draw();
+
+  for (int y = 97; y <= 103; ++y) {
+    for (int x = 250; x < 350; x += 10)
+      EXPECT_THAT(at(x, y), IsAbout(64, 64, 64)) << x << ", " << y;
+  }
+}
+
 TEST_F(Drawing, KeepsPicturesApartAsTheyComeAndGo) {
   // Enough for more than one shared page; each round leaves gaps for the next.
   std::map<int, Sprite*> shown;

@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "frame/HospitalIds.h"
 #include "hospital/floor/Signs.h"
 #include "hospital/floor/Taps.h"
+#include "looks/Rig.h"
 #include "tests/hospital/FloorFixture.h"
 #include "tools/play/autoplay/Player.h"
 
@@ -31,6 +33,18 @@ std::vector<Vec2> walkPoints(const FloorPlan& plan) {
     }
   }
   return points;
+}
+
+// A patient of the given type, sent to the station with its first activity there.
+Character& summonPatient(Floor& floor, Station& station, int type, int tag, int activity) {
+  const std::shared_ptr<const Graph> graph(std::shared_ptr<void>(), &floor.graph());
+  Character* patient =
+      floor.add(make<Character>(graph, CharacterType{type}, std::vector{station.kind(), activity})
+                    .tagged(tag));
+  patient->setLastWalkPOS(station.spot().walk + Vec2{0, -8});
+  const auto offset = floor.plan().seatOffset;
+  station.summon(*patient, offset ? offset(station.kind(), station.index(), type) : Vec2{});
+  return *patient;
 }
 
 class FloorPlanTest : public FloorFixture, public testing::WithParamInterface<int> {
@@ -90,15 +104,10 @@ TEST_P(FloorPlanTest, OnAFullFloorEveryBubbleIsInSightAndByItsOwnHead) {
     for (Station* station : stations) {
       const int number = static_cast<int>(patients.size());
       const int type = (number + round) % kPatientTypes + 1;
-      const std::shared_ptr<const Graph> graph(std::shared_ptr<void>(), &floor().graph());
-      Character* patient = floor().add(
-          make<Character>(graph, CharacterType{type}, std::vector{station->kind(), kFirstActivity})
-              .tagged(kSpareTag + number));
-      patient->setLastWalkPOS(station->spot().walk + Vec2{0, -8});
-      const auto offset = plan().seatOffset;
-      station->summon(*patient, offset ? offset(station->kind(), station->index(), type) : Vec2{});
-      untilSettled(*patient);
-      patients.push_back(patient);
+      Character& patient =
+          summonPatient(floor(), *station, type, kSpareTag + number, kFirstActivity);
+      untilSettled(patient);
+      patients.push_back(&patient);
     }
 
     std::vector<Rect> covers;
@@ -157,6 +166,61 @@ TEST_P(FloorPlanTest, EveryLookOfEveryStationExists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hospitals, FloorPlanTest, testing::Values(kGeneral, kDentist, kSurgery));
+
+// The sprite under `node` that shows `picture`, or null.
+const Sprite* pictureUnder(const Node& node, const std::string& picture) {
+  for (const Node* child : node.children()) {
+    const auto* sprite = dynamic_cast<const Sprite*>(child);
+    if (sprite && sprite->picture() == picture) return sprite;
+    if (const Sprite* found = pictureUnder(*child, picture)) return found;
+  }
+  return nullptr;
+}
+
+// On screen, the upper arm of a patient in that view as it is drawn, from the shoulder to the
+// elbow.
+Rect upperArmBox(const Character& patient, View view) {
+  constexpr float kGirth = 16;  // in the drawings' units
+  const ViewRig& rig = *std::ranges::find(rigOf(patient.type()), view, &ViewRig::view);
+  const Piece& arm = *rig.find(Slot::kHandLeftUp);
+  const Sprite* sprite = pictureUnder(patient, arm.picture);
+  const Transform rootToPicture{.tx = -arm.box.x, .ty = -arm.box.y};
+  return (sprite->toScreen() * rootToPicture * arm.bone)
+      .apply({-kGirth / 2, 0, kGirth, arm.length});
+}
+
+class BloodPressureTest : public FloorFixture {};
+
+TEST_F(BloodPressureTest, TheCuffGoesRoundThePatientsArm) {
+  struct Station {
+    int hospital, kind, activity, count;
+    View view;
+  };
+  constexpr Station kStations[] = {
+      {kGeneral, general::kPinkChair, general::kBloodPressure, 3, View::kSittingFront},
+      {kSurgery, surgery::kBed, surgery::kBloodPressure, 2, View::kSleeping},
+  };
+  for (const Station& at : kStations) {
+    for (int index = 0; index < at.count; ++index) {
+      for (int type = 1; type <= kPatientTypes; ++type) {
+        SCOPED_TRACE(testing::Message()
+                     << at.hospital << ", station " << index << ", type " << type);
+        open({.hospital = at.hospital, .patients = {{kWaitingChair}}, .powerUp = kNoToolsNeeded});
+        Character& patient =
+            summonPatient(floor(), station(at.kind, index), type, kSpareTag, at.activity);
+        untilSettled(patient);
+        tapOn(station(at.kind, index));
+        const Sprite& cuff = *floor().doctor().pressureCuff();
+        until([&] { return cuff.isVisible(); });
+        const Vec2 band = cuff.parent()->toScreen(cuff.position());
+        const Rect arm = upperArmBox(patient, at.view);
+        EXPECT_TRUE(arm.contains(band))
+            << band.x << ", " << band.y << " off the arm at " << arm.x << ", " << arm.y << ", "
+            << arm.width << " by " << arm.height;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace wardrun

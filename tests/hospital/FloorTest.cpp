@@ -1,3 +1,7 @@
+#include <fmt/core.h>
+
+#include <set>
+
 #include "character/PatientRules.h"
 #include "engine/ProgressTimer.h"
 #include "frame/DailyCounters.h"
@@ -19,6 +23,17 @@ const std::vector<int> kFever{kBed, kFeverCheck, kFeverBag};
 const std::vector<int> kShot{kPinkChair, kInjection};
 const std::vector<int> kPressure{kPinkChair, kBloodPressure};
 constexpr int kSyringe = 2;
+
+// The levels at which anything opens, in the order in which a player comes to them.
+std::vector<int> unlockLevels(const HospitalTable& table) {
+  std::set<int> levels(table.storageUnlockAt.begin(), table.storageUnlockAt.end());
+  for (const StationRow& station : table.stations) {
+    levels.insert(station.unlockAt.begin(), station.unlockAt.begin() + station.instances);
+  }
+  for (const ActivityRow& activity : table.activities) levels.insert(activity.unlockAt);
+  levels.erase(StationRow::kNever);
+  return {levels.begin(), levels.end()};
+}
 
 class FloorTest : public FloorFixture {
  protected:
@@ -63,6 +78,29 @@ TEST_F(FloorTest, BadgesStayOnTheScreenAndOffEachOther) {
     boxes.push_back(box);
   }
   EXPECT_EQ(boxes.size(), 6U);  // three chairs, a tool and two slots
+}
+
+TEST_F(FloorTest, EveryBadgeStandsOnTheScreenClearOfTheTopPanelAndOfTheOthers) {
+  for (const int hospital : {kGeneral, kDentist, kSurgery}) {
+    for (const int level : unlockLevels(hospitalData(hospital).table())) {
+      SCOPED_TRACE(fmt::format("hospital {}, level {}", hospital, level));
+      enter({.hospital = hospital, .patients = {{3}}, .level = level});
+      wait(2);
+      const Rect panel = shownPicture("PA_TopPanel_BG.png")->screenBox();
+      std::vector<Rect> bodies;
+      for (const Node* badge : shownPictures("CommonItemUnlockNewPopup.png")) {
+        const Rect box = badge->screenBox();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.right() <= kWindowSize.width &&
+                    box.top() <= kWindowSize.height)
+            << box.x << ", " << box.y << ", " << box.right() << ", " << box.top();
+        EXPECT_FALSE(box.intersects(panel)) << box.x << ", " << box.top();
+        // The picture has a clear margin of 3 at either side.
+        const Rect body{box.x + 3, box.y, box.width - 6, box.height};
+        for (const Rect& other : bodies) EXPECT_FALSE(other.intersects(body)) << body.x;
+        bodies.push_back(body);
+      }
+    }
+  }
 }
 
 TEST_F(FloorTest, TheWallClockKeepsTime) {

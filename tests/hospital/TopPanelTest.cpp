@@ -42,6 +42,21 @@ TEST_F(LevelTopPanel, CountsDownOnceASecondAndTellsTheFloorOnce) {
   EXPECT_NE(shownText("00"), nullptr);
 }
 
+TEST_F(LevelTopPanel, FiguresStayOnTheirPlates) {
+  panel_->setCustomerTarget(47);
+  panel_->setTimer(48, 58);
+  wait(0.1);
+  const auto figure = [](std::string_view first, std::string_view second) {
+    return shownText(first)->screenBox().joined(shownText(second)->screenBox());
+  };
+  const auto inside = [](const Rect& box, std::string_view plate) {
+    const Rect around = shownPicture(plate)->screenBox();
+    return box.x > around.x && box.right() < around.right();
+  };
+  EXPECT_TRUE(inside(figure("00/", "47"), "PA_TopPanel_CustomerBGPanel.png"));
+  EXPECT_TRUE(inside(figure("48:", "58"), "PA_TopPanel_TimerBG.png"));
+}
+
 TEST_F(LevelTopPanel, CoinsCountWhenTheyLandAndOnlyAContentPatientsTipIsDoubled) {
   setPowerUpGoingToUse(kDoubleTips);
   panel_->AddCoinToPanel(10, kWindowCentre, 50, 3);

@@ -30,6 +30,8 @@ class PowerUps : public MenuTest {
 TEST_F(PowerUps, AVideoStocksTheFirstCardWhichIsChosenPutBackAndTakenIntoTheLevel) {
   openFor("03");
   EXPECT_NE(shownText("Unlock At Level 5"), nullptr);
+  // Two lines of it would be too small to read on the button.
+  EXPECT_EQ(shownText("WATCH AD")->layout().lines.size(), 1u);
   tapCard(1);
   EXPECT_EQ(getDiamond(), 50);
 

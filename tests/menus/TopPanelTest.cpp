@@ -2,6 +2,7 @@
 
 #include "engine/WallClock.h"
 #include "menus/EnergyClock.h"
+#include "menus/LevelThumb.h"
 #include "tests/menus/MenuTest.h"
 
 namespace wardrun {
@@ -105,6 +106,57 @@ TEST_F(Energy, ACycleThatEndsDuringAFadeIsPaidOnce) {
   back();
   wait(5);
   EXPECT_EQ(getTools(), 25);
+}
+
+// The nearest screen that holds the node: the menu screen, its top panel or a popup.
+const Screen* holderOf(const Node& node) {
+  for (const Node* up = node.parent(); up; up = up->parent()) {
+    if (const auto* holder = dynamic_cast<const Screen*>(up)) return holder;
+  }
+  return nullptr;
+}
+
+// The plate is drawn above the popups, so it must leave all their pieces whole.
+void expectPopupsClearOfCountdown(std::string_view popup) {
+  const Rect plate = shown<EnergyClock>()->screenBox();
+  const Screen* panel = shown<TopPanel>();
+  const Screen* menu = shown<MenuScreen>();
+  int pieces = 0;
+  for (const Node* node : shownNodes()) {
+    const Screen* holder = holderOf(*node);
+    if (holder == panel || holder == menu) continue;
+    const auto* picture = dynamic_cast<const Sprite*>(node);
+    const auto* text = dynamic_cast<const Label*>(node);
+    if (!picture && !text) continue;
+    const Rect box = node->screenBox();
+    if (box.width >= kWindowSize.width) continue;  // a shade
+    ++pieces;
+    EXPECT_FALSE(box.intersects(plate))
+        << popup << ": " << (picture ? picture->picture() : text->text());
+  }
+  EXPECT_GT(pieces, 0) << popup;
+}
+
+TEST_F(Energy, ItsPlateLeavesEveryPopupWhole) {
+  startWith(20);
+  for (const Currency tab : kCurrencies) {
+    tap(counter(tab));
+    wait(3);
+    expectPopupsClearOfCountdown("shop");
+  }
+  for (const char* opener :
+       {"AchivementBtn.png", "LanguageSelection_thumb.png", "SettingPopup_thumb.png",
+        "DailyChallenge_thumb.png", "UpgradeBTN.png", "LevelThumb"}) {
+    goTo(SceneId::kLevelMap, kNoFade);
+    wait(3);
+    if (opener == std::string_view("LevelThumb")) {
+      tap(*allShown<LevelThumb>().front());
+    } else {
+      tapPicture(opener);
+    }
+    wait(3);
+    expectPopupsClearOfCountdown(opener);
+  }
 }
 
 TEST_F(Energy, ANewDayTopsItUpToAHundredAndStopsTheClock) {

@@ -67,6 +67,16 @@ TEST_F(Script, ShowsACharacterInMidGesture) {
   EXPECT_NE(forearm->rotation(), 0);
 }
 
+TEST_F(Script, ShowsACharacterWalkingOnTheSpot) {
+  run("character 1 3 walk\nwait 0.1");
+  EXPECT_TRUE(succeeded_);
+  const Sprite* thigh = shownPicture("CharBoy1Side_LegLeftUp.png");
+  ASSERT_TRUE(thigh);
+  EXPECT_NE(thigh->rotation(), 0);
+  EXPECT_NEAR(thigh->screenBox().centre().x, 568, 40) << "it walked away";
+  EXPECT_TRUE(run("character 1 5 walk").contains("error"));
+}
+
 TEST_F(Script, OpensAMiniGameForAPatient) {
   run("minigame GH_PP_HeartBeat 6\nwait 1");
   EXPECT_TRUE(succeeded_);

@@ -13,9 +13,9 @@ namespace {
 constexpr const char* kSharedSheet = "body.svg";
 
 // In the order of `Anatomy`, `View` and `Mood`.
-constexpr const char* kDrawingNames[] = {"hips",    "torso", "rear-hair", "skull",    "hair",
-                                         "eyelids", "ear",   "trim",      "left-hip", "upper-arm",
-                                         "forearm", "hand",  "thigh",     "shin",     "foot"};
+constexpr const char* kDrawingNames[] = {
+    "hips",     "torso", "rear-hair", "skull",   "hair", "eyelids", "ear",  "trim",
+    "left-hip", "neck",  "upper-arm", "forearm", "hand", "thigh",   "shin", "foot"};
 constexpr const char* kPostures[] = {"standing",  "standing", "standing",    "sitting",
                                      "reclining", "lying",    "cross-legged"};
 constexpr const char* kMoodNames[] = {"calm", "sad", "angry"};

@@ -216,11 +216,10 @@ struct FloorPlan {
   // Patients differ in build, so some are placed, or treated, a little off a station's own points.
   Vec2 (*seatOffset)(int kind, int index, int patientType) = nullptr;
   Vec2 (*doctorOffset)(int activity, int index, int patientType) = nullptr;
-  // How the doctor stands to take a blood pressure, and where her cuff then is.
+  // How the doctor stands to take a blood pressure, and how wide her cuff is for the patient.
   struct Cuff {
     Angle angle;
     float width;
-    Vec2 position;
   };
   Cuff (*cuff)(int index, int patientType) = nullptr;
 

@@ -48,8 +48,7 @@ Vec2 doctorOffset(int activity, int index, int /*patientType*/) {
 }
 
 FloorPlan::Cuff cuff(int /*index*/, int patientType) {
-  if (patientType >= 3) return {kRightAngle, 0.8, {107, 153}};
-  return {kRightAngle, 1, {117, 153}};
+  return {kRightAngle, patientType >= 3 ? 0.8f : 1};
 }
 
 // clang-format off

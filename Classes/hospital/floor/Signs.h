@@ -28,6 +28,8 @@ struct RaysFit {
   float badgeScale = 1;
 };
 void AddRaysToItem(Node& item, const RaysFit& fit);
+// Whether full-size badges over things standing at these two points would touch.
+bool badgesWouldMeet(Vec2 one, Vec2 other);
 void removeAllUnlockRays(Node& floor);
 
 class HospitalData;

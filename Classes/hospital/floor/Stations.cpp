@@ -10,7 +10,7 @@
 namespace wardrun {
 namespace {
 
-// Waiting chairs stand closer together than a badge is wide: neighbours that are new together
+// Neighbours that are new together and stand closer than a badge is wide, as waiting chairs do,
 // wear smaller badges.
 constexpr RaysFit kCrowdedFit{.badgeScale = 0.65};
 
@@ -49,6 +49,10 @@ Stations::Stations(Floor& floor) {
       return index < std::ssize(group.spots) && hospital.getLevel(type, index) > 0 &&
              hospital.getItemIntro(type, index) == kNewlyUnlocked;
     };
+    const auto nearNext = [&](int index) {
+      return index + 1 < std::ssize(group.spots) &&
+             badgesWouldMeet(group.spots[index].position, group.spots[index + 1].position);
+    };
     bool previousIsNew = false;
     for (int index = 0; index < std::ssize(group.spots); ++index) {
       const int level = hospital.getLevel(type, index);
@@ -57,7 +61,8 @@ Stations::Stations(Floor& floor) {
       station->furnish(floor);
       const bool isNew = level > 0 && takeIntro(hospital, type, index);
       if (isNew) {
-        const bool crowded = group.kind == kWaitingChair && (previousIsNew || willBeNew(index + 1));
+        const bool crowded =
+            (previousIsNew && nearNext(index - 1)) || (willBeNew(index + 1) && nearNext(index));
         AddRaysToItem(*station, crowded ? kCrowdedFit : RaysFit{});
       }
       previousIsNew = isNew;

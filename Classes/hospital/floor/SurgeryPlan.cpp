@@ -42,7 +42,7 @@ Vec2 doctorOffset(int activity, int index, int patientType) {
 }
 
 FloorPlan::Cuff cuff(int index, int /*patientType*/) {
-  return {index == 1 ? kRightAngle : kLeftAngle, 0.8, {107, 153}};
+  return {index == 1 ? kRightAngle : kLeftAngle, 0.8};
 }
 
 // clang-format off

@@ -20,6 +20,8 @@ constexpr int kSlotsPerRow = 3;
 constexpr Vec2 kSlotSpacing{60, -54};
 constexpr Color kUnusedTint{100, 100, 100};
 constexpr LabelStyle kNoToolsStyle{.size = 28, .box = {180, 150}, .outline = {kBlack, 2}};
+// Between the notice and the panel's edges, whose rim long words would otherwise cover.
+constexpr Size kNoToolsMargins{7, 10};
 constexpr LabelStyle kFineStyle{.size = 30, .color = {7, 108, 195}, .outline = {kWhite, 2}};
 
 bool needsNoTools() {
@@ -53,7 +55,9 @@ ToolStorage::ToolStorage(Floor& floor) : floor_(floor) {
     // The notice keeps to the panel, as a long text would reach below it onto the wall, or above
     // the screen; it shrinks instead.
     LabelStyle style = kNoToolsStyle;
-    style.box.height = std::min(style.box.height, panel_->size().height);
+    const Size room = panel_->size();
+    style.box = {std::min(style.box.width, room.width - 2 * kNoToolsMargins.width),
+                 std::min(style.box.height, room.height - 2 * kNoToolsMargins.height)};
     floor.add(label(MultiLanguage("No Need To Pick Up Tools"), style)
                   .at(plan.panel.position)
                   .z(plan.noToolsZ));

@@ -90,8 +90,10 @@ void Treatments::animate(const Treatment& treatment, Character& patient, float s
       const FloorPlan::Cuff cuff =
           floor_.plan().cuff(station_->index(), patient.getWhichCharacter());
       doctor.showCharacterAngle(cuff.angle);
-      doctor.pressureCuff()->setScale(cuff.width, doctor.pressureCuff()->scale().y);
-      doctor.pressureCuff()->setPosition(cuff.position);
+      Sprite& band = *doctor.pressureCuff();
+      band.setScale(cuff.width, band.scale().y);
+      // Round the patient's arm, which every build and bed puts somewhere else.
+      band.setPosition(band.parent()->toLocal(patient.upperArmMiddle()));
       doctor.Animation_BloodPressureCheck(seconds);
       break;
     }

@@ -51,7 +51,8 @@ AchievementRow::AchievementRow(int row, const Achievement& achievement)
   // A little lower than the top would allow, where the tallest letters keep clear of the rim.
   add(label(MultiLanguage(achievement.title), kTitleStyle).at(middle.x - 20, size().height - 28));
   add(trophy({60, middle.y - 5}));
-  add(label(fmt::format("+{}", achievement.diamonds), kDiamondsStyle).at(148, middle.y - 13));
+  // Above the diamond's top point rather than on it.
+  add(label(fmt::format("+{}", achievement.diamonds), kDiamondsStyle).at(148, middle.y - 4));
   diamond_ = add(sprite("SP_Diamond.png").at(140, middle.y - 35).scaled(0.7).z(1));
   addClaimButton();
   addProgressBar();

@@ -26,7 +26,10 @@ constexpr Vec2 kCentreSlot = kSlots[4];
 constexpr char kVideoFlag[] = "Item4";
 constexpr float kButtonScale = 1.5f;
 constexpr float kOfferY = 117;
-constexpr LabelStyle kHeadingStyle{.size = 50, .box = {250, 70}, .outline = {{253, 142, 0}, 2}};
+constexpr Outline kHeadingOutline{{253, 142, 0}, 2};
+constexpr LabelStyle kHeadingStyle{.size = 50, .box = {250, 70}, .outline = kHeadingOutline};
+// One line across the ribbon's face: a second would hang below the ribbon, behind the top boxes.
+constexpr LabelStyle kTitleStyle{.size = 50, .box = {280, 40}, .outline = kHeadingOutline};
 // No higher than the plate's face, so that the words keep to one line inside its rim.
 constexpr LabelStyle kMissOutStyle{.size = 50, .box = {100, 28}, .outline = {kBlack, 2}};
 constexpr LabelStyle kVideoStyle{.size = 50, .box = {140, 25}, .outline = {kBlack, 2}};
@@ -53,7 +56,7 @@ ActionPtr bounce() {
 
 DailyReward::DailyReward() : Popup("wardrun : DailyReward") {
   content_->add(sprite("DailyRewardPopup.png").at(kWindowCentre));
-  content_->add(label(MultiLanguage("DAILY REWARD"), kHeadingStyle).at(568, 503));
+  content_->add(label(MultiLanguage("DAILY REWARD"), kTitleStyle).at(568, 503));
   addBoxes();
   pickText_ =
       content_->add(label(MultiLanguage("PICK ANY ONE"), kHeadingStyle).at(568, 104).hidden());

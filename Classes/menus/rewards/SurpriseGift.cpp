@@ -18,13 +18,20 @@ constexpr int kBoxCount = 4;
 constexpr char kVideoFlag[] = "Item3";
 constexpr float kMiddle = kWindowCentre.x;
 constexpr float kOfferY = 167;
+// Between the top panel and "Choose a box"; the title lies on the ribbon's face, above its tails.
+constexpr Vec2 kTitlePlace{kMiddle, 551};
+constexpr Vec2 kTitleOnRibbon{270, 37};
+constexpr Size kTitleBox{410, 52};
+// The video button's caption starts clear of its icon and ends before the button's round end.
+constexpr Vec2 kVideoCaptionPlace{114, 28};
+constexpr Size kVideoCaptionBox{134, 36};
 
-Build<Label> caption(std::string_view key, float size, Size box, Outline outline = {}) {
-  return label(MultiLanguage(key), {.size = size, .box = box, .outline = outline});
+// The words stand out from the buttons' bright faces, and from the map under the shade.
+constexpr Outline kOutline{kBlack, 2};
+
+Build<Label> caption(std::string_view key, float size, Size box) {
+  return label(MultiLanguage(key), {.size = size, .box = box, .outline = kOutline});
 }
-
-// The buttons' words stand out from their bright faces.
-constexpr Outline kButtonOutline{kBlack, 2};
 
 // Each button keeps a pace of its own, so that the two do not beat together.
 void growInAndPulse(Node* button) {
@@ -34,14 +41,17 @@ void growInAndPulse(Node* button) {
 
 }  // namespace
 
-SurpriseGift::SurpriseGift() : Popup("Fennimart  : SurpriseGift") {
+// The darker shade keeps the level map's numbers from showing between the captions' letters.
+SurpriseGift::SurpriseGift()
+    : Popup("Fennimart  : SurpriseGift", Touches::kSwallowed, "Complete_PopupBg2.png") {
   Create_PlayArea();
   Start_Vocal();
 }
 
 void SurpriseGift::Create_PlayArea() {
   // Lower than the top edge allows, so that it stays clear of the top panel.
-  content_->add(caption("Surprise Gift!", 55, {600, 89}).at(kMiddle, 552));
+  Sprite* ribbon = content_->add(sprite("SurPrize_TitleRibbon.png").at(kTitlePlace));
+  ribbon->add(caption("Surprise Gift!", 55, kTitleBox).at(kTitleOnRibbon));
   chooseText_ = content_->add(caption("Choose a box", 65, {400, 55}).at(kMiddle, 490));
   addBoxes();
 
@@ -53,11 +63,10 @@ void SurpriseGift::Create_PlayArea() {
   anotherText_ =
       content_->add(caption("Open another one?", 55, {405, 49}).at(kMiddle, 240).z(10).scaled(0));
   missOutButton_ = content_->add(sprite("DR_MISSOUT.png").at(kMiddle - 200, kOfferY).scaled(0));
-  missOutButton_->add(
-      caption("MISS OUT", 55, {169, 40}, kButtonOutline).at(missOutButton_->centre()));
+  missOutButton_->add(caption("MISS OUT", 55, {169, 40}).at(missOutButton_->centre()));
   videoButton_ = content_->add(sprite("DR_MISSOUT.png").at(kMiddle + 200, kOfferY).scaled(0));
   videoButton_->add(sprite("SP_VideoIcon.png").at(23, 28));
-  videoButton_->add(caption("PICK ONE MORE", 55, {140, 36}, kButtonOutline).at(109, 28));
+  videoButton_->add(caption("PICK ONE MORE", 55, kVideoCaptionBox).at(kVideoCaptionPlace));
 }
 
 void SurpriseGift::addBoxes() {

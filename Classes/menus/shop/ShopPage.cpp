@@ -9,7 +9,7 @@ namespace {
 
 struct Tab {
   const char* caption;
-  Size captionBox;
+  float captionHeight;
   float x;
   const char* icon;
   Vec2 iconPosition;
@@ -21,25 +21,30 @@ struct Offer {
   const char* prize;
   const char* plate;
   float amountIndent;
-  float amountWidth;
   Font amountFont;
   double lockSeconds;
 };
 
 // clang-format off
 constexpr Tab kTabs[kCurrencyCount] = {
-    {"Coin",    {100, 50}, 337, "WL_Popup_Coin.png",   {271, 543}, 1111},
-    {"Diamond", {120, 40}, 570, "MS_DiamondThumb.png", {500, 547}, 2222},
-    {"Store",   {120, 40}, 798, "MS_StoreThumb.png",   {730, 544}, 3333},
+    {"Coin",    50, 337, "WL_Popup_Coin.png",   {271, 543}, 1111},
+    {"Diamond", 40, 570, "MS_DiamondThumb.png", {500, 547}, 2222},
+    {"Store",   40, 798, "MS_StoreThumb.png",   {730, 544}, 3333},
 };
 constexpr Offer kOffers[kCurrencyCount] = {
-    {300, "MS_Coin5.png",         "MS_CoinSingleForPrice.png",    20, 119, Font::kRounded, 1.0},
-    {5,   "MS_Diamond_5.png",     "MS_DiamondSingleForPrice.png", 30, 89,  Font::kComic,   0.5},
-    {10,  "MS_StoreObject_5.png", "MS_StoreSingleForPrice.png",   30, 89,  Font::kComic,   0.5},
+    {300, "MS_Coin5.png",         "MS_CoinSingleForPrice.png",    16, Font::kRounded, 1.0},
+    {5,   "MS_Diamond_5.png",     "MS_DiamondSingleForPrice.png", 30, Font::kComic,   0.5},
+    {10,  "MS_StoreObject_5.png", "MS_StoreSingleForPrice.png",   30, Font::kComic,   0.5},
 };
 // clang-format on
 
 constexpr float kTabRowY = 542;
+// A caption runs from clear of its tab's icon to short of the tab's round end.
+constexpr Vec2 kCaptionPlace{140, 38};
+constexpr float kCaptionWidth = 128;
+// Where the round right end of the amount plate's pill begins: an amount's box ends there, so that
+// "300" shrinks a little rather than run into the rim.
+constexpr float kAmountEnd = 160;
 constexpr Vec2 kFarAway{100000, 100000};
 constexpr Color kRust{197, 53, 0};
 constexpr Color kOpenTabBlue{0, 0, 255};
@@ -51,8 +56,9 @@ ShopPage::ShopPage(Node& content, Currency currency) : currency_(currency) {
   const Tab& tab = kTabs[indexOf(currency)];
   tab_ = content.add(sprite().at(tab.x, kTabRowY).z(1));
   icon_ = content.add(sprite(tab.icon).at(tab.iconPosition).z(2).tagged(tab.iconTag));
-  caption_ =
-      tab_->add(label(MultiLanguage(tab.caption), {.size = 50, .box = tab.captionBox}).at(119, 38));
+  caption_ = tab_->add(
+      label(MultiLanguage(tab.caption), {.size = 50, .box = {kCaptionWidth, tab.captionHeight}})
+          .at(kCaptionPlace));
   page_ = content.add(layer());
   page_->add(sprite("MS_PopUp.png").at(kWindowCentre));
   addVideoItem();
@@ -67,7 +73,7 @@ void ShopPage::addVideoItem() {
   Sprite* plate = item_->add(sprite(offer.plate).at(120, 88));
   const LabelStyle amountStyle{.font = offer.amountFont,
                                .size = 40,
-                               .box = {offer.amountWidth, 39},
+                               .box = {kAmountEnd - plate->centre().x - offer.amountIndent, 39},
                                .align = Align::kLeft,
                                .outline = {kBlack, 2}};
   plate->add(label(std::to_string(offer.amount), amountStyle)

@@ -13,8 +13,10 @@ namespace {
 constexpr float kLargest = 60;
 constexpr Color kInk{120, 15, 16};
 constexpr Color kTooDear{255, 0, 0};
+// Low enough that tall Chinese and Korean letters keep clear of the picture's frame above.
 constexpr LabelStyle kName{
-    .size = kLargest, .color = kInk, .box = {200, 50}, .outline = {kWhite, 1}};
+    .size = kLargest, .color = kInk, .box = {200, 44}, .outline = {kWhite, 1}};
+constexpr float kNameBelowMiddle = 42;
 constexpr LabelStyle kPrice{.size = kLargest, .box = {100, 50}, .outline = {kBlack, 1}};
 
 constexpr LabelStyle benefitStyle(Size box) {
@@ -37,7 +39,7 @@ UpgradeCard::UpgradeCard(const Upgrade& upgrade)
   const float y = centre().y;
   add(sprite("UpgradeRays.png").at(x, y + 60))->run(forever(rotateBy(1, 10)));
   station_ = add(sprite().at(x, y + 60).scaled(upgrade.pictureScale));
-  add(label(MultiLanguage(upgrade.name), kName).at(x, y - 40));
+  add(label(MultiLanguage(upgrade.name), kName).at(x, y - kNameBelowMiddle));
   offer_ = add(make<Node>());
   benefits_ = {addBenefit(y - 80), addBenefit(y - 110)};
   maxed_ = add(label(MultiLanguage("Fully Upgraded"), goodNewsStyle({200, 50})).at(x, y - 90));

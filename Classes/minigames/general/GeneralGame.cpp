@@ -8,7 +8,8 @@
 namespace wardrun {
 namespace {
 
-constexpr LabelStyle kTitleStyle{.size = 30, .color = kMiniGameTitleColor, .box = {200, 50}};
+// Inside the plate's rim, which the longest titles touched at the plate's full width and height.
+constexpr LabelStyle kTitleStyle{.size = 30, .color = kMiniGameTitleColor, .box = {184, 42}};
 
 }  // namespace
 
