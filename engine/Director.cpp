@@ -16,6 +16,10 @@ Director::~Director() {
   stage_.removeAllChildren();
   next_.reset();
   retired_.clear();
+  // Other threads post under the lock, so what they left is let go under it too: it is the lock
+  // that orders their writes before this.
+  const std::lock_guard lock(postedMutex_);
+  posted_.clear();
 }
 
 void Director::tick() {

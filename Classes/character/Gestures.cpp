@@ -19,10 +19,6 @@ Clip borrowedFrontGesture(Gesture gesture, CharacterType type) {
   // his right hand goes to the watch or the chin.
   const bool crossesBody = gesture != Gesture::kHandOnWaist && gesture != Gesture::kBody;
   if (type == kKidBoy3 && crossesBody) clip.add({fixed(Slot::kHandRightUp, order(5))});
-  // His short sleeve goes under his collar, where the gentleman's long one goes behind his body.
-  const bool handOnHip =
-      gesture == Gesture::kHandOnWaist || gesture == Gesture::kHandOnWaistWithHandAnim;
-  if (type == kNurse && handOnHip) clip.add({fixed(Slot::kHandRightUp, order(3))});
   return clip;
 }
 

@@ -139,8 +139,8 @@ Clip handToChin(CharacterType type) {
 }
 
 // The right hand on the hip. The upper arm turns about the top of its sleeve, which sweeps over the
-// collar: a short sleeve goes under the collar that is drawn over the body, and a long one, which
-// has none, behind the body. Those whose arms are built behind it keep them there.
+// collar, so the arm goes under the collar that is drawn over the body. Those whose arms are built
+// behind the body keep them there.
 struct HipArm {
   CharacterType type;
   float upperDegrees;
@@ -150,18 +150,17 @@ struct HipArm {
   Pose upperOrder = kRest;
 };
 
-constexpr Pose kBehindTheBody = order(2);
 // Just over an adult's body, or a child's, and so under the collar that is drawn over it.
 constexpr Pose kUnderTheCollar = order(3);
 constexpr Pose kUnderAChildsCollar = order(4);
 constexpr Pose kUnderHerCollar = order(4);  // and over her skirt, on which the hand rests
 constexpr HipArm kHipArms[] = {
     {kBoy1,    -45, shift(6, 2),            kOnceThere,  shift(-5, 3),            kUnderTheCollar},
-    {kBoy2,    -55, shift(3, 0) + order(1), kThroughout, shift(-5, 3) + order(1), kBehindTheBody},
+    {kBoy2,    -55, shift(3, 0) + order(1), kThroughout, shift(-5, 3) + order(1), kUnderTheCollar},
     {kGirl2,   -55, shift(3, 0),            kThroughout, shift(-5, 3) + order(1), kUnderHerCollar},
     {kKidBoy1, -35, shift(3, 0) + order(1), kThroughout, shift(4, 3)  + order(1), kUnderAChildsCollar},
     {kKid2,    -40, shift(2, 0),            kOnceThere,  shift(-5, 3) + order(1)},
-    {kDoctor,  -45, shift(3, 0),            kThroughout, shift(-5, 3),            kBehindTheBody},
+    {kDoctor,  -45, shift(3, 0),            kThroughout, shift(-5, 3),            kUnderTheCollar},
 };
 
 Clip armOnHip(const HipArm& arm) {
@@ -183,10 +182,10 @@ Clip handOnHip(CharacterType type) {
 // The right hand on the hip, and the left one raised.
 constexpr HipArm kWideHipArms[] = {
     {kBoy1,   -55, shift(3, 5), kThroughout, shift(-4, 3),            kUnderTheCollar},
-    {kBoy2,   -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1), kBehindTheBody},
+    {kBoy2,   -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1), kUnderTheCollar},
     {kGirl2,  -55, shift(3, 0), kThroughout, shift(-5, 3) + order(1), kUnderHerCollar},
     {kKid2,   -55, shift(2, 4), kThroughout, shift(-5, 3) + order(1)},
-    {kDoctor, -55, shift(3, 0), kThroughout, shift(-5, 3),            kBehindTheBody},
+    {kDoctor, -55, shift(3, 0), kThroughout, shift(-5, 3),            kUnderTheCollar},
 };
 
 struct WavingArm {

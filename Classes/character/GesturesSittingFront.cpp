@@ -126,11 +126,12 @@ Clip think(CharacterType type) {
       return raiseLeftForearm(-120, kRest);
     case kKid2:
       return {kLongHold.end(), {
-          {kHandRightUp,     turn(-10),                                                 kLongHold},
-          // In front of the upper arm, which would hide it.
-          {kHandRightMiddle, kFlip + turn(120) + scale(0.9) + shift(-7, -5) + order(1), kLongHold},
-          {kHandRightDown,   order(2),                                                  kLongHold},
-          {kFace,            turn(7),                                                   kLongHold},
+          {kHandRightUp,     turn(-10),                                      kLongHold},
+          {kHandRightMiddle, kFlip + turn(120) + scale(0.9) + shift(-7, -5), kLongHold},
+          // In front of the upper arm, which would hide it, once it is well bent.
+          {kHandRightMiddle, order(1),                                       kLongHold, kHalfway},
+          {kHandRightDown,   order(2),                                       kLongHold},
+          {kFace,            turn(7),                                        kLongHold},
       }};
     default:
       return glanceAtHand(type, Gesture::kThink);

@@ -25,9 +25,6 @@ constexpr Arms kFarLeftLeads{kHandLeftUp, kHandLeftMiddle, kHandRightUp, 3};
 constexpr Arms kFarRightLeads{kHandRightUp, kHandRightMiddle, kHandLeftUp, 3};
 // Over the face too, for the hand to reach the chin, and still under the hoodie boy's near arm.
 constexpr Arms kFarLeftToChin{kHandLeftUp, kHandLeftMiddle, kHandRightUp, 6};
-// From halfway up to halfway down: it leaves the near arm's side no sooner, and its hand has not
-// yet cleared the chest.
-constexpr Timing kForward{kOuterPhase.going / 2, 0, kOuterPhase.end() - kOuterPhase.going, 0};
 
 // clang-format off
 struct Lift {
@@ -75,7 +72,11 @@ Clip liftArm(const Lift& lift, float elbowDegrees) {
       {kFace,                lift.face,                                       kInnerPhase},
       {lift.arms.forearm,    turn(elbowDegrees) + scale(0.95) + lift.forearm, kInnerPhase},
   }};
-  if (lift.arms.forward) clip.add({{lift.arms.upper, order(*lift.arms.forward), kForward}});
+  // From halfway up to halfway down: it leaves the near arm's side no sooner, and its hand has not
+  // yet cleared the chest.
+  if (lift.arms.forward) {
+    clip.add({{lift.arms.upper, order(*lift.arms.forward), kOuterPhase, kHalfway}});
+  }
   return clip;
 }
 

@@ -24,8 +24,8 @@ struct Person {
   Draft operator()(View view) const { return Draft(view, word, {stature, size}); }
 };
 
-// The collar drawn once more, over the body and under the face, for a short sleeve to pass under
-// it when the arm turns out at the shoulder. It is a trim, which the torso's drawing also shows.
+// The collar drawn once more, over the body and under the face, for a sleeve to pass under it when
+// the arm turns out at the shoulder. It is a trim, which the torso's drawing also shows.
 constexpr std::string_view kCollar = "Collar";
 
 // A shift makes up for where the floors seat that type, or for a root that is off centre.
@@ -49,7 +49,8 @@ Drafts boy1() {
 Drafts boy2() {
   const Person view{"Boy2"};
   return {
-      view(kFront).root("CharCustomerBoy2Front_Demo.png").parent(kHairBack, kFace).z(kHairBack, 6),
+      view(kFront).root("CharCustomerBoy2Front_Demo.png").parent(kHairBack, kFace).z(kHairBack, 6)
+          .addUnslotted(kBody, kCollar, Anatomy::kTrim, 4),
       view(kBack).z(kBody, 4).empty(kBodyBottom).arms(3, -1, -1).z(kLegLeftMiddle, -1),
       view(kSide).empty(kBodyBottom).z(kFace, 2).picture(kHandLeftDown, "HandRightDown").empty(kRightArm)
           .empty(kLegLeftMiddle).empty(kLegRightMiddle),
@@ -238,7 +239,8 @@ Drafts doctor() {
         .rootSize(kDoctorRoot).rootScale(kStaffScale).glow({0, 20}).z(kShadow, -2).unset(kBodyBottom);
   };
   return {
-      view(kFront).parent(kHair, kRoot).picture(kHairBack, "HairBack").arms(4, 2, 2).legs(2, 2, -1)
+      view(kFront).parent(kHair, kRoot).picture(kHairBack, "HairBack").addUnslotted(kBody, kCollar, Anatomy::kTrim, 4)
+          .arms(4, -1, 2).legs(2, 2, -1)
           .pictures(kLeftArm, "LeftUpHand", "LeftMiddleHand", "LeftHand")
           .pictures(kRightArm, "RightUpHhand", "RightMiddleHhand", "RightHand")
           .pictures(kLeftLeg, "LeftUpLeg", "LeftLeg", "LeftShoes")
@@ -267,7 +269,7 @@ Drafts nurse() {
           .addUnslotted(kBody, kCollar, Anatomy::kTrim, 4)
           .picture(kEyeBlink, "CharBarberGirlFront_EyeBlink.png")
           .arms(4, 2, 2).anchors(kLeftArm, {0.5, 0.9}, {0.6, 0.9}, {0.5, 0.7})
-          .anchors(kRightArm, {0.5, 0.9}, {0.55, 0.8}, {0.7, 0.8})
+          .anchors(kRightArm, {0, 0.9}, {0.55, 0.8}, {0.7, 0.8})
           .legs(2, -1, -1).anchor(kLegLeftDown, {0.7, 0.9}),
       view(kBack).pin(kShadow, {39, 8}).mirror().z(kBody, 4).z(kBodyBottom, 3).z(kHead, 5).legs(2, -1, 1)
           .anchors(kLeftArm, {0, 0.9}, {0.6, 0.9}, {0.6, 0.8})

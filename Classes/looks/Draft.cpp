@@ -60,6 +60,9 @@ constexpr struct {
 // clang-format on
 
 constexpr float kThermometerTilt = 140;
+// A little above the bottom of a head's picture, which has room below the neck: a head that tilts
+// turns about the base of its neck, which so stays in the collar.
+constexpr Vec2 kNeckBase{0.5, 0.05};
 
 const SlotRow& rowOf(Slot slot) {
   return kSlots[static_cast<size_t>(slot)];
@@ -86,7 +89,7 @@ void Draft::followTemplate() {
   if (rig_.view != View::kBack) unset(kHead).empty(kHairBack);
   switch (rig_.view) {
     case View::kFront:
-      picture(kBodyBottom, "BodyUp");
+      picture(kBodyBottom, "BodyUp").anchor(kFace, kNeckBase);
       break;
     case View::kBack:
       rootScale(kStaffScale).glow({0, 20}).unset(kFace).unset(kEyeBlink).unset(kHair).unset(kHairBack)

@@ -22,6 +22,7 @@ namespace {
 constexpr int kDailyEnergy = 100;
 constexpr double kDailyRewardWait = 1.2;
 constexpr double kPressSeconds = 0.5;
+constexpr Size kBubbleTextBox{184, 54};
 // From the board's closing to the unlock, by when the cards are back.
 constexpr double kUnlockWait = 1.5;
 
@@ -58,7 +59,8 @@ void HospitalSelectionScreen::addCards() {
   }
 
   bubble_ = mainLayer_->add(sprite("HS_InstructionPopup.png").anchored(0.15, 0.1).scaled(0));
-  bubbleText_ = bubble_->add(label("", {.size = 20, .box = {160, 51}, .outline = {kBlack, 1}})
+  // As much of the bubble's body as clears its round corners: the longest hint takes four lines.
+  bubbleText_ = bubble_->add(label("", {.size = 20, .box = kBubbleTextBox, .outline = {kBlack, 1}})
                                  .at(bubble_->centre() + Vec2{0, 10}));
 }
 

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "character/Clips.h"
+#include "looks/Rig.h"
 #include "tests/character/CharacterTest.h"
 
 namespace wardrun {
@@ -100,8 +101,8 @@ TEST_F(Animation, AGestureEndsInTheIdleLoop) {
   EXPECT_NEAR(showing(patient, "_Face")->rotation(), 2.5, 0.01);
 }
 
-// A short sleeve stays on an arm that turns out at the shoulder, and goes under the collar; a long
-// one goes behind the body.
+// A sleeve stays on an arm that turns out at the shoulder, and goes under the collar; an arm built
+// behind the body stays there.
 TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveGoesUnderTheCollar) {
   const struct {
     CharacterType type;
@@ -119,11 +120,11 @@ TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveGoesUnderTheCollar) {
       {kKidGirl1, Gesture::kHandOnWaist, true, false, false},
       {kNurse, Gesture::kHandOnWaist, true, false, false},
       {kNurse, Gesture::kHandOnWaistWithHandAnim, true, false, false},
-      {kBoy2, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+      {kBoy2, Gesture::kHandOnWaistWithHandAnim, true, false, false},
       {kKid2, Gesture::kHandOnWaist, false, false, false},
       {kKid2, Gesture::kThink, true, false, true},
       {kKidBoy3, Gesture::kLookAtWatch, true, true, true},
-      {kDoctor, Gesture::kHandOnWaistWithHandAnim, false, false, false},
+      {kDoctor, Gesture::kHandOnWaistWithHandAnim, true, false, false},
   };
   const auto isCollar = [](const Sprite* sprite) {
     return sprite->picture().ends_with("Front_Collar.png") ||
@@ -156,6 +157,76 @@ TEST_F(Animation, AHandThatCrossesTheBodyShowsAndASleeveGoesUnderTheCollar) {
       EXPECT_TRUE(std::ranges::any_of(arm, sprites.end(), isCollar)) << "no collar over the sleeve";
     }
     character.removeFromParent();
+  }
+}
+
+// Where a piece that hangs from a seated view's root comes in its drawing, `seconds` into a
+// gesture: by its draw order, then by the order in which it was added.
+std::pair<int, int> drawnAt(const ViewRig& rig, const Clip& clip, const Piece& piece,
+                            float seconds) {
+  std::optional<int> z;
+  for (const Track& track : clip.tracks) {
+    const std::optional<int> set = track.poseAt(seconds).z;
+    if (piece.slot && track.bone().index == static_cast<int>(*piece.slot) && set) z = set;
+  }
+  return {z.value_or(piece.z), static_cast<int>(&piece - rig.pieces.data())};
+}
+
+TEST_F(Animation, SeatedHandsShowWithTheirForearmsAndSinkingHeadsRestOnTheirCollars) {
+  using enum Slot;
+  const auto rigIn = [](CharacterType type, View view) -> const ViewRig& {
+    return *std::ranges::find(rigOf(type), view, &ViewRig::view);
+  };
+  const struct {
+    CharacterType type;
+    Gesture gesture;
+    Slot upperArm;
+    bool overBody, overFace;
+  } raised[] = {
+      {kBoy1, Gesture::kHandUp, kHandRightUp, true, false},
+      {kGirl2, Gesture::kHandUp, kHandRightUp, true, false},
+      {kKid2, Gesture::kLookAtWatch, kHandLeftUp, true, false},
+      // Hands that go to the chin.
+      {kGirl3, Gesture::kThink, kHandRightUp, true, true},
+      {kKid2, Gesture::kThink, kHandLeftUp, true, true},
+      // One that goes behind the head.
+      {kBoy1, Gesture::kThink, kHandRightUp, false, false},
+  };
+  constexpr float kHeld = 1;
+  for (const auto& c : raised) {
+    SCOPED_TRACE(
+        fmt::format("type {} gesture {}", static_cast<int>(c.type), static_cast<int>(c.gesture)));
+    const ViewRig& rig = rigIn(c.type, View::kSittingSide);
+    const Clip clip = gestureClip(c.gesture, c.type, View::kSittingSide);
+    const auto at = [&](Slot slot) { return drawnAt(rig, clip, *rig.find(slot), kHeld); };
+    EXPECT_EQ(at(c.upperArm) > at(kBody), c.overBody);
+    EXPECT_EQ(at(c.upperArm) > at(kFace), c.overFace);
+  }
+
+  // The hoodie boy's thinking forearm, seated before the player, over his upper arm.
+  const ViewRig& front = rigIn(kKid2, View::kSittingFront);
+  const Clip think = gestureClip(Gesture::kThink, kKid2, View::kSittingFront);
+  EXPECT_GE(drawnAt(front, think, *front.find(kHandRightMiddle), kHeld).first, 0);
+
+  // The neck stays under the collar, which the sinking head comes over.
+  for (CharacterType type : kCharacterTypes) {
+    if (!isPatient(type)) continue;
+    SCOPED_TRACE(fmt::format("type {}", static_cast<int>(type)));
+    const ViewRig& rig = rigIn(type, View::kSittingSide);
+    const Clip think = gestureClip(Gesture::kThink, type, View::kSittingSide);
+    const auto at = [&](const Piece& piece) { return drawnAt(rig, think, piece, kHeld); };
+    const Piece& face = *rig.find(kFace);
+    const Piece& body = *rig.find(kBody);
+    for (const Piece& piece : rig.pieces) {
+      if (piece.anatomy == Anatomy::kTrim || &piece == &body) {
+        EXPECT_GT(at(face), at(piece)) << piece.picture;
+      }
+      if (piece.anatomy == Anatomy::kNeck) {
+        EXPECT_LT(at(piece), at(body));
+      }
+    }
+    EXPECT_TRUE(std::ranges::any_of(
+        rig.pieces, [](const Piece& piece) { return piece.anatomy == Anatomy::kNeck; }));
   }
 }
 
