@@ -64,14 +64,23 @@ void Director::beginNextScene() {
 #endif
   Replacement next = std::move(*next_);
   next_.reset();
+  if (dynamic_cast<const Cut*>(transition_.get())) dropSceneNotShown();
   endTransition();
   outgoing_ = running_;
+  // Without an effect the old scene still shows while the new one's pictures are made.
+  if (!next.transition && outgoing_ && Cut::waits()) next.transition = make<Cut>();
   if (!next.transition) endTransition();
   running_ = &*next.scene;
   stage_.add(std::move(next.scene));
   if (!outgoing_) return;
   transition_ = stage_.add(std::move(*next.transition));
   transition_->begin(*outgoing_, *running_);
+}
+
+void Director::dropSceneNotShown() {
+  transition_->removeFromParent();
+  std::exchange(running_, std::exchange(outgoing_, nullptr))->removeFromParent();
+  hasLeftScene_ = true;
 }
 
 void Director::endTransition() {

@@ -24,6 +24,7 @@ class Director : public Current<Director> {
   void setPaused(bool paused) { paused_ = paused; }
 
   // Takes effect at the next tick. Input is held from now until the new scene has the window.
+  // Without a transition that is a `Cut`, where frames are drawn every tick.
   void replaceScene(Build<Scene> scene, std::optional<Build<Transition>> transition = {});
   // During a transition this is the incoming scene. Null before the first one has entered.
   Scene* runningScene() const { return running_; }
@@ -53,6 +54,8 @@ class Director : public Current<Director> {
 
   void runPostedTasks();
   void beginNextScene();
+  // The scene that a cut has not shown yet goes, and the one before it stays.
+  void dropSceneNotShown();
   void endTransition();
 
   // The lists come first: nodes leave them as they are destroyed.

@@ -4,13 +4,11 @@
 
 #include "engine/Canvas.h"
 #include "engine/ParticleEffect.h"
+#include "engine/Random.h"
 #include "engine/Texture.h"
 
 namespace wardrun {
 namespace {
-
-// No two systems look alike, and none draws on the game's own chance.
-std::uint64_t systemsMade = 0;
 
 Transform placement(const ParticleLook& look, Size picture) {
   const float sine = std::sin(toRadians(look.rotation));
@@ -32,7 +30,8 @@ Color dimmed(Color color, const ParticleLook& look) {
 }  // namespace
 
 ParticleSystem::ParticleSystem(std::string_view name)
-    : name_(name), effect_(particleEffect(name)), random_(++systemsMade) {
+    // No two systems look alike, and none draws on the game's own chance.
+    : name_(name), effect_(particleEffect(name)), random_(nextDecorationSeed()) {
   for (const std::string& picture : effect_.pictures) pictures_.push_back(texture(picture));
   // Better a burst a few frames late than a frame that waits for it.
   appearWhole();

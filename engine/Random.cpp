@@ -6,6 +6,7 @@ namespace wardrun {
 namespace {
 
 RandomStream gameStream(0);
+std::uint64_t decorations = 0;
 
 }  // namespace
 
@@ -24,6 +25,11 @@ float RandomStream::between(float low, float high) {
 
 void seedRandom(std::uint64_t seed) {
   gameStream = RandomStream(seed);
+  decorations = 0;
+}
+
+std::uint64_t nextDecorationSeed() {
+  return ++decorations;
 }
 
 std::uint32_t arc4random() {

@@ -23,6 +23,10 @@ void shuffle(List& list) {
   }
 }
 
+// For a piece of decoration with a generator of its own, as a particle system: each one made since
+// the game's chance was last seeded has a seed of its own, the same in each run with that seed.
+std::uint64_t nextDecorationSeed();
+
 // A generator of its own, for decoration and tools that must not disturb the game's draws.
 class RandomStream {
  public:

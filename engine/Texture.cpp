@@ -109,6 +109,27 @@ void keepInRenderer(std::string_view name) {
   kept.push_back(picture);
 }
 
+namespace {
+
+std::vector<std::shared_ptr<Texture>>& wantedBeforeDrawn() {
+  static std::vector<std::shared_ptr<Texture>> wanted;
+  return wanted;
+}
+
+}  // namespace
+
+void keepInRendererFromTheStart(std::string_view name) {
+  keepInRenderer(name);
+  const std::shared_ptr<Texture> picture = texture(name);
+  if (std::ranges::find(wantedBeforeDrawn(), picture) == wantedBeforeDrawn().end()) {
+    wantedBeforeDrawn().push_back(picture);
+  }
+}
+
+const std::vector<std::shared_ptr<Texture>>& picturesWantedBeforeDrawn() {
+  return wantedBeforeDrawn();
+}
+
 bool isHeldOutsideTheCache(const Texture& picture, long holders) {
   const auto found = cache.find(picture.name());
   const bool cached = found != cache.end() && found->second.get() == &picture;

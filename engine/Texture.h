@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/Image.h"
@@ -91,6 +92,11 @@ void decodeAhead(std::string_view name);
 // Holds the PNG resource `name` for good, and keeps it in the renderer while there is one: for a
 // large picture that shows again and again.
 void keepInRenderer(std::string_view name);
+// The same for a picture that the first frame to show it has no time to wait for, as the change of
+// scene's: the renderer takes it in as soon as a worker has made it, before it is first drawn.
+void keepInRendererFromTheStart(std::string_view name);
+// Those pictures, in the order in which they were first kept so.
+const std::vector<std::shared_ptr<Texture>>& picturesWantedBeforeDrawn();
 
 // Whether anything but the cache of textures holds the picture, as a node that shows it. `holders`
 // is its count of holders, one of which is the caller's.

@@ -33,6 +33,9 @@ struct WindowEvent {
 
 class Window {
  public:
+  // Whether the window that is open, if any, draws a frame after every tick.
+  static bool drawsEveryTick();
+
   // Null, after a log line that says why, when there is nothing to show a window on.
   static std::unique_ptr<Window> open(const WindowOptions& options);
   virtual ~Window() = default;

@@ -10,6 +10,7 @@
 #include "frame/Navigation.h"
 #include "frame/Sounds.h"
 #include "frame/SplashScreen.h"
+#include "frame/TransitionRoundFade.h"
 #include "frame/Translation.h"
 
 namespace wardrun {
@@ -28,6 +29,7 @@ void GameDelegate::launch() {
   IPAD_ADJUST = 0;
   isIphone5 = true;
   prepareProgress();
+  TransitionRoundFade::keepReady();
   goTo(sceneWith<SplashScreen>(), kNoFade);
 }
 

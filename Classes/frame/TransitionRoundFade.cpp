@@ -13,6 +13,11 @@ constexpr float kWideOpen = 17;
 
 }  // namespace
 
+void TransitionRoundFade::keepReady() {
+  // Each change of scene shows it, so it is kept rather than decoded anew for each.
+  keepInRendererFromTheStart(kIris);
+}
+
 void TransitionRoundFade::begin(Scene& outgoing, Scene& incoming) {
   incoming.setVisible(false);
   const auto swapScenes = [&outgoing, &incoming] {
@@ -20,8 +25,7 @@ void TransitionRoundFade::begin(Scene& outgoing, Scene& incoming) {
     incoming.setVisible(true);
   };
   constexpr int kAboveEverything = 1000000;
-  // Each change of scene shows it, so it is kept rather than decoded anew for each.
-  keepInRenderer(kIris);
+  keepReady();
   Sprite* iris = add(sprite(kIris).at(kWindowCentre).scaled(kWideOpen).globalZ(kAboveEverything));
   iris->run(sequence(scaleTo(seconds_ / 2, 1), call(swapScenes), scaleTo(seconds_ / 2, kWideOpen),
                      call([this] { removeFromParent(); })));

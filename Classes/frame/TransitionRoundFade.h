@@ -9,6 +9,9 @@ class TransitionRoundFade : public Transition {
  public:
   explicit TransitionRoundFade(double seconds) : seconds_(seconds) {}
 
+  // Has the picture made and in the renderer before the first change of scene draws it.
+  static void keepReady();
+
   void begin(Scene& outgoing, Scene& incoming) override;
 
  private:

@@ -100,6 +100,8 @@ void RendererCanvas::beginFrame() {
   const Vec2 pixels{size.x, size.y};
   toPixels_ = {.a = pixels.x / kScreen.width, .d = -pixels.y / kScreen.height, .ty = pixels.y};
   store_.beginFrame(zoomOf({}));
+  // Frames drawn now and then, as for screenshots, make everything when it is drawn.
+  if (drawsEveryTick_) store_.takeWantedBeforeDrawn();
 }
 
 void RendererCanvas::endFrame() {

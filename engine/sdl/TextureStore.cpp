@@ -107,6 +107,16 @@ void TextureStore::beginFrame(float zoom) {
   Preparer::shared().setPlainZoom(zoom);
 }
 
+void TextureStore::takeWantedBeforeDrawn() {
+  for (const std::shared_ptr<Texture>& picture : picturesWantedBeforeDrawn()) {
+    const auto found = entries_.find(picture.get());
+    if (found != entries_.end() && !found->second.picture.expired()) continue;
+    const std::shared_ptr<Preparing>& job = picture->preparing();
+    if (!job || job->dropped) Preparer::shared().prepare(picture);
+    prepare(*picture, plainZoom_, PageKind::moving);
+  }
+}
+
 void TextureStore::endFrame() {
   replaced_.clear();
   Preparer::shared().dropUntaken();

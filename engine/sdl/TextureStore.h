@@ -35,6 +35,9 @@ class TextureStore {
   bool isReadyToDraw(const Texture& picture, float zoom);
   // `zoom` is that of a picture at scale 1.
   void beginFrame(float zoom);
+  // Takes in what workers have made of the pictures wanted before they are drawn, and has them
+  // make the rest.
+  void takeWantedBeforeDrawn();
   // Keeps an empty page ready: making one in play would hold up a frame.
   void beginScene() { atlas_.beginScene(); }
   void endFrame();

@@ -76,9 +76,13 @@ class Video {
   bool started_;
 };
 
+// There is at most one window at a time.
+bool drawingEveryTick = false;
+
 class SdlWindow final : public Window {
  public:
   explicit SdlWindow(const WindowOptions& options) : options_(options), video_(options.offscreen) {}
+  ~SdlWindow() override { drawingEveryTick = false; }
 
   // Says what went wrong, if anything.
   std::optional<std::string> create() {
@@ -99,6 +103,7 @@ class SdlWindow final : public Window {
     sdl::keepDriversLoadedForLeakCheck();
     canvas_.emplace(*renderer_);
     canvas_->setDrawsEveryTick(options_.drawsEveryTick);
+    drawingEveryTick = options_.drawsEveryTick;
     // Otherwise an input method may keep keys to itself.
     SDL_StopTextInput();
     return {};
@@ -242,6 +247,10 @@ class SdlWindow final : public Window {
 };
 
 }  // namespace
+
+bool Window::drawsEveryTick() {
+  return drawingEveryTick;
+}
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   // What the window will show is read into the file cache meanwhile.

@@ -610,6 +610,96 @@ TEST_F(Drawing, ContentThatAppearsWholeWaitsUpToAFifthOfASecondForItsPictures) {
   EXPECT_LT(began, 1000ms);
 }
 
+// A scene with a square of one colour from (300, 300) to (400, 400), whose picture takes the
+// workers that long, and which counts the taps that it hears.
+struct SlowScene : Scene {
+  SlowScene(std::chrono::milliseconds making, Color color) {
+    const auto paint = [color](int halvings) {
+      return Image(200 >> halvings, 200 >> halvings, color);
+    };
+    const auto ready = std::chrono::steady_clock::now() + making;
+    picture = std::make_shared<Texture>(Size{100, 100}, paint, [paint, ready](int halvings) {
+      std::this_thread::sleep_until(ready);
+      return DecodedPng{paint(halvings)};
+    });
+    add(make<Painter>(
+        [this](Canvas& canvas) { canvas.drawPicture(*picture, {.tx = 300, .ty = 300}, kWhite); }));
+    listen({.began = [this](Vec2) { return ++taps > 0; }});
+  }
+
+  std::shared_ptr<Texture> picture;
+  int taps = 0;
+};
+
+// A change of scene without an effect, where a frame follows every tick. The first scene is green.
+class SceneCut : public Drawing {
+ protected:
+  void SetUp() override {
+    window_.reset();
+    window_ = Window::open({.offscreen = true, .drawsEveryTick = true});
+    ASSERT_TRUE(window_);
+    scene().add(sprite(square(kGreen)).at(350, 350));
+    scene().listen({.began = [this](Vec2) { return ++firstTaps_ > 0; }});
+  }
+
+  Weak<SlowScene> replace(std::chrono::milliseconds making, Color color) {
+    Build<SlowScene> next = make<SlowScene>(making, color);
+    Weak<SlowScene> watched(&*next);
+    director().replaceScene(std::move(next));
+    return watched;
+  }
+
+  // Ticks and draws the stage until the change of scene is over, tapping in each frame, and tells
+  // when the first frame that shows the new scene began.
+  std::chrono::steady_clock::duration changeScene(Color old) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+      const auto began = std::chrono::steady_clock::now() - start;
+      tick();
+      window_->draw(director().stage());
+      frame_ = window_->readPixels();
+      if (!director().isChangingScene()) return began;
+      EXPECT_EQ(at(350, 350), old) << "the old scene shows meanwhile";
+      tap({1, 1});
+    }
+  }
+
+  int firstTaps_ = 0;
+};
+
+TEST_F(SceneCut, ShowsTheOldSceneUntilTheNewOnesPicturesAreMadeForAFifthOfASecondAtMost) {
+  using namespace std::chrono_literals;
+  const auto next = replace(100ms, kRed);
+  EXPECT_GE(changeScene(kGreen), 100ms);
+  EXPECT_EQ(at(350, 350), kRed);
+  EXPECT_EQ(director().stage().children(), std::vector<Node*>{next.get()});
+  EXPECT_EQ(firstTaps_ + next->taps, 0) << "neither scene hears a tap during the change";
+  tap({1, 1});
+  EXPECT_EQ(next->taps, 1);
+
+  // Later than the change waits for: the first frame after a fifth of a second waits for it.
+  replace(2000ms, kBlue);
+  const auto shown = changeScene(kRed);
+  EXPECT_GE(shown, 200ms);
+  EXPECT_LT(shown, 1000ms);
+  EXPECT_EQ(at(350, 350), kBlue);
+}
+
+// The scene that was skipped never shows: the first one shows until the last one can.
+TEST_F(SceneCut, ASecondReplacementWhileTheFirstWaitsLeavesOnlyTheLastScene) {
+  using namespace std::chrono_literals;
+  const auto skipped = replace(150ms, kRed);
+  tick();
+  window_->draw(director().stage());
+  const std::weak_ptr<Texture> skippedPicture = skipped->picture;
+  const auto last = replace(50ms, kBlue);
+  changeScene(kGreen);
+  EXPECT_FALSE(skipped);
+  EXPECT_EQ(director().stage().children(), std::vector<Node*>{last.get()});
+  EXPECT_EQ(at(350, 350), kBlue);
+  EXPECT_TRUE(eventually([&] { return skippedPicture.expired(); }));
+}
+
 // As the views of people who have left the floor: pixels that the workers made and a look ahead
 // then passed over wait for a while, without holding up the pictures wanted now.
 TEST_F(Drawing, PicturesPassedOverByALookAheadDoNotHoldUpTheWorkers) {

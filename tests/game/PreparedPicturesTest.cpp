@@ -1,6 +1,8 @@
 // Pictures made ahead on other threads against the same pictures made as they are first drawn.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "character/Character.h"
 #include "engine/Director.h"
 #include "engine/ReadAhead.h"
@@ -11,6 +13,9 @@
 #include "frame/Globals.h"
 #include "frame/HospitalData.h"
 #include "hospital/floor/Floor.h"
+#include "menus/HospitalCard.h"
+#include "menus/LevelScreen.h"
+#include "menus/Mainscreen.h"
 #include "minigames/Catalogue.h"
 #include "minigames/MiniGame.h"
 #include "tools/play/Driver.h"
@@ -59,6 +64,107 @@ TEST(PreparedPictures, AreTheSameAsPicturesMadeWhenFirstDrawn) {
   for (std::size_t shot = 0; shot < prepared.size(); ++shot) {
     ASSERT_FALSE(prepared[shot].empty());
     EXPECT_TRUE(prepared[shot].pixels == madeWhenDrawn[shot].pixels) << "shot " << shot;
+  }
+  EXPECT_EQ(takeBadResources(), std::vector<std::string>{});
+}
+
+// Where a picture lies on the renderer's page changes the last bit of its filtering, and a picture
+// taken in ahead of its showing may lie elsewhere: a few pixels in a thousand may be one step
+// apart.
+void expectAlike(const Image& shot, const Image& expected) {
+  ASSERT_EQ(shot.pixels.size(), expected.pixels.size());
+  int differ = 0;
+  int most = 0;
+  for (std::size_t pixel = 0; pixel < shot.pixels.size(); ++pixel) {
+    const Color a = shot.pixels[pixel];
+    const Color b = expected.pixels[pixel];
+    const int apart = std::max(
+        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+    most = std::max(most, apart);
+    differ += apart > 0;
+  }
+  EXPECT_LE(most, 1);
+  EXPECT_LE(differ, std::ssize(shot.pixels) / 1000);
+}
+
+// From the launch to a floor: the title, the map and the floor as each first shows once its change
+// of scene is over.
+struct Road {
+  std::vector<std::int64_t> ticks;  // at which each step began, and then each shot
+  std::vector<Image> shots;
+};
+
+// In play a frame follows every tick, and the next scene's pictures are made while the old one
+// shows. Given the ticks of such a road, the same road drawn only for its shots, at those ticks.
+Road roadToAFloor(const std::optional<Road>& inPlay = {}) {
+  clearTextureCache();
+  Driver driver(std::make_unique<Store>(), 1, *parseLocalTime(Driver::kDefaultTime));
+  std::unique_ptr<Window> everyTick;
+  if (!inPlay) {
+    everyTick = Window::open({.offscreen = true, .drawsEveryTick = true});
+    if (!everyTick) return {};
+    // At the pace of play while the scene changes, as what waits for its pictures waits by the
+    // clock; as fast as it goes otherwise.
+    driver.setSupervisor([&](const Callback& work) {
+      const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds(16667);
+      const std::int64_t ticks = director().tickCount();
+      work();
+      if (director().tickCount() == ticks) return;
+      everyTick->draw(director().stage());
+      everyTick->present();
+      everyTick->finish();
+      if (director().isChangingScene()) std::this_thread::sleep_until(due);
+    });
+  }
+  Road road;
+  std::size_t mark = 0;
+  // In play, notes the tick; drawn for shots, waits until it comes.
+  const auto at = [&] {
+    if (!inPlay) return road.ticks.push_back(director().tickCount());
+    driver.waitUntil([&] { return director().tickCount() >= inPlay->ticks.at(mark); }, 60);
+    ++mark;
+  };
+  const auto settled = [](auto shown) {
+    return [shown] { return !director().isChangingScene() && shown(); };
+  };
+  constexpr double kLongestChange = 10;
+  const auto shoot = [&](const std::function<bool()>& shows) {
+    driver.waitUntil(shows, kLongestChange);
+    at();
+    if (everyTick) return road.shots.push_back(everyTick->readPixels());
+    Window* window = driver.draw();
+    road.shots.push_back(window ? window->readPixels() : Image());
+  };
+
+  // What is tapped comes in after its scene.
+  constexpr double kArrival = 2;
+  shoot(settled(shown<Mainscreen>));
+  driver.wait(kArrival);
+  driver.tap(*shownPicture("MS_PlayBtn.png"));
+  driver.waitUntil(settled(shown<HospitalCard>), kLongestChange);
+  at();
+  driver.wait(kArrival);
+  driver.tap(*allShown<HospitalCard>().front());
+  shoot(settled(shown<LevelScreen>));
+  openLevelIntro(driver, kGeneral, 1);
+  at();
+  driver.tap(*shownText("PLAY"));
+  shoot(settled(shown<Floor>));
+  return road;
+}
+
+TEST(PreparedPictures, AScenesFirstFrameIsTheSameWhetherItsPicturesWereMadeAheadOrAtOnce) {
+  const Road inPlay = roadToAFloor();
+  if (inPlay.shots.empty()) GTEST_SKIP() << "no renderer";
+  const Road atOnce = roadToAFloor(inPlay);
+  ASSERT_EQ(inPlay.shots.size(), 3U);
+  ASSERT_EQ(atOnce.shots.size(), inPlay.shots.size());
+  // The title's pictures wait until all are ready, and go to the renderer as they would at once.
+  EXPECT_TRUE(inPlay.shots[0].pixels == atOnce.shots[0].pixels);
+  // The map's and the floor's come in during the round fade, some of them elsewhere on the pages.
+  for (std::size_t shot = 1; shot < inPlay.shots.size(); ++shot) {
+    SCOPED_TRACE(shot);
+    expectAlike(inPlay.shots[shot], atOnce.shots[shot]);
   }
   EXPECT_EQ(takeBadResources(), std::vector<std::string>{});
 }
@@ -116,25 +222,6 @@ std::vector<Image> walkToABed(bool preparing) {
   }
   switchPreparing(true);
   return shots;
-}
-
-// Where a picture lies on the renderer's page changes the last bit of its filtering, and a picture
-// taken in ahead of its showing may lie elsewhere: a few pixels in a thousand may be one step
-// apart.
-void expectAlike(const Image& shot, const Image& expected) {
-  ASSERT_EQ(shot.pixels.size(), expected.pixels.size());
-  int differ = 0;
-  int most = 0;
-  for (std::size_t pixel = 0; pixel < shot.pixels.size(); ++pixel) {
-    const Color a = shot.pixels[pixel];
-    const Color b = expected.pixels[pixel];
-    const int apart = std::max(
-        {std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
-    most = std::max(most, apart);
-    differ += apart > 0;
-  }
-  EXPECT_LE(most, 1);
-  EXPECT_LE(differ, std::ssize(shot.pixels) / 1000);
 }
 
 TEST(PreparedPictures, APersonsViewsMadeReadyOnTheWayAreTheSameAsViewsMadeWhenTheyShow) {

@@ -29,6 +29,7 @@ constexpr PrizeKind kKinds[kCurrencyCount] = {
 constexpr int kPrizesOfAKind = 3;
 constexpr float kFoldedAngle = -50;
 constexpr char kClosedPicture[] = "DailyRewardBoxClose.png";
+constexpr char kOpenPicture[] = "DailyRewardBoxOpen.png";
 constexpr LabelStyle kAmountStyle{
     .size = 50, .color = DailyRewardBox::kPlateInk, .box = {50, 30}, .outline = {kBlack, 2}};
 
@@ -57,8 +58,10 @@ DailyRewardBox::DailyRewardBox(int index, DailyPrize prize)
     : Sprite(kClosedPicture),
       turnWait_((index + 1) / 15.0),
       prize_(prize),
-      icon_(add(sprite(kKinds[indexOf(prize.currency)].icon).at(49, 43).hidden())),
+      icon_(add(sprite(kKinds[indexOf(prize.currency)].icon).at(49, 43).hidden().expected())),
       plate_(add(sprite("DailyRewardValueBox.png").anchored(0.1, 0.5).at(46, 21).scaled(0))) {
+  // So that the open box's picture is ready before the box opens.
+  add(sprite(kOpenPicture).at(centre()).z(-1).hidden().expected());
   plate_->add(sprite(kKinds[indexOf(prize.currency)].symbol).at(21, 18));
   plate_->add(label(std::to_string(prize.amount), kAmountStyle).at(73, 19));
 }
@@ -79,7 +82,7 @@ void DailyRewardBox::close() {
 }
 
 void DailyRewardBox::setOpen(bool open) {
-  setPicture(open ? "DailyRewardBoxOpen.png" : kClosedPicture);
+  setPicture(open ? kOpenPicture : kClosedPicture);
   icon_->setVisible(open);
 }
 

@@ -33,18 +33,23 @@ GiftBox::GiftBox(Vec2 place, Currency currency, int amount)
       amount_(amount),
       tapArea_(add(sprite("GiftOpen_BoxUSee.png").at(centre()).hidden())),
       rays_(add(turningRays("UpgradeRays.png", 5).at(358, 202).scaled(1.85))),
-      front_(add(sprite("GiftOpen_Box_Part1.png").at(358, 150).z(kFrontZ).hidden())),
-      inside_(add(sprite("GiftOpen_Box_Part2.png").at(358, 291).hidden())),
+      front_(add(sprite("GiftOpen_Box_Part1.png").at(358, 150).z(kFrontZ).hidden().expected())),
+      inside_(add(sprite("GiftOpen_Box_Part2.png").at(358, 291).hidden().expected())),
       lid_(add(sprite("GiftOpen_Box_Part3.png")
                    .at(473, 307)
                    .z(kFrontZ)
                    .scaled(0.7)
                    .rotated(45)
-                   .hidden())),
+                   .hidden()
+                   .expected())),
       prize_(add(sprite(prizePicture(currency)).at(358, 238).scaled(0))),
       prizeRays_(add(turningRays("Surprize_Rays.png", 6).at(prize_->position()).scaled(0))) {
   setPosition(place);
   setScale(kRestingScale);
+  // Each frame of the opening is a large picture of its own: workers make them while the player
+  // chooses, at the size that the box has in the middle, rather than the frames that show them.
+  frames_ = add(make<Node>().at(centre()).scaled(1 / kRestingScale).hidden().expected());
+  for (int number = 2; number <= kFrameCount; ++number) frames_->add(sprite(frame(number)));
   prize_->add(label(std::to_string(amount), kAmountStyle).at(prize_->centre().x, -30));
 }
 
@@ -58,6 +63,7 @@ void GiftBox::open(Callback opened) {
   run(sequence(delay(0.5), SoundAction("box_1.mp3", 1.3), SoundAction("box_2 (open).mp3")));
   run(sequence(together(moveTo(0.5, kWindowCentre + Vec2{0, -40}), scaleTo(0.5, 1)), delay(0.3),
                animate(std::move(frames), 0.1), call([this] {
+                 if (Node* frames = frames_.get()) frames->removeFromParent();
                  showOpen();
                  raisePrize(0);
                }),

@@ -38,6 +38,7 @@ class GiftBox : public Sprite {
   Sprite* lid_;
   Sprite* prize_;
   Sprite* prizeRays_;
+  Weak<Node> frames_;  // of the opening, until it is over
 };
 
 }  // namespace wardrun
