@@ -7,6 +7,7 @@
 
 #include "engine/Label.h"
 #include "engine/Log.h"
+#include "engine/ReadAhead.h"
 #include "engine/Resources.h"
 #include "engine/sdl/LeakCheck.h"
 #include "engine/sdl/RendererCanvas.h"
@@ -252,6 +253,8 @@ bool Window::drawsEveryTick() {
 }
 
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+  // What the window will show is read into the file cache meanwhile.
+  startReadingAhead();
   auto window = std::make_unique<SdlWindow>(options);
   if (const auto failure = window->create()) {
     logError("cannot open a window: {}", *failure);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/Resources.h"
@@ -16,8 +17,8 @@ namespace fs = std::filesystem;
 
 struct Damage {
   const char* extension;
-  // How much of each file is left.
-  std::size_t bytes;
+  // How much of each file is left, if anything is.
+  std::optional<std::size_t> bytes;
   bool canBeWon;
 };
 
@@ -28,11 +29,11 @@ class BrokenResources : public testing::TestWithParam<Damage> {
     const fs::path resources = folder_.path() / "resources";
     fs::create_directory(resources);
     for (const fs::path& file : fs::directory_iterator(resourcePath(""))) {
-      if (file.extension() == GetParam().extension) {
-        folder_.write((resources / file.filename()).string(),
-                      readFile(file).substr(0, GetParam().bytes));
-      } else {
+      if (file.extension() != GetParam().extension) {
         fs::create_symlink(file, resources / file.filename());
+      } else if (GetParam().bytes) {
+        folder_.write((resources / file.filename()).string(),
+                      readFile(file).substr(0, *GetParam().bytes));
       }
     }
     fs::copy_file(DRIVER_PROGRAM, folder_.path() / "game");
@@ -63,10 +64,12 @@ TEST_P(BrokenResources, CostALogLineEachAndNothingWorse) {
   EXPECT_FALSE(complaints.empty());
 }
 
-// A picture that has kept its header has its size, and so takes taps; one without has none.
+// A picture that has kept its header has its size, and so takes taps; one without has none, nor
+// has a missing one, which reading ahead passes over for the game to report.
 INSTANTIATE_TEST_SUITE_P(Cut, BrokenResources,
                          testing::Values(Damage{".tmx", 2000, true}, Damage{".plist", 200, true},
                                          Damage{".png", 50, true}, Damage{".png", 10, false},
+                                         Damage{".png", std::nullopt, false},
                                          Damage{".TTF", 100, true}));
 
 }  // namespace

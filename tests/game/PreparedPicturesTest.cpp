@@ -5,6 +5,7 @@
 
 #include "character/Character.h"
 #include "engine/Director.h"
+#include "engine/ReadAhead.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Texture.h"
@@ -259,6 +260,29 @@ TEST(PreparedPictures, APatientWhoGoesBeforeItsViewsShowLeavesNothingBehind) {
     driver.tick();
     driver.draw();
   }
+  EXPECT_EQ(takeBadResources(), std::vector<std::string>{});
+}
+
+// The files are read into the system's cache from the window's opening on, while the floor is built
+// and its pictures are prepared.
+TEST(PreparedPictures, AFloorLeftWhileItsFilesAreReadLeavesNothingBehind) {
+  clearTextureCache();
+  Driver driver(std::make_unique<Store>(), 1, *parseLocalTime(Driver::kDefaultTime));
+  if (!driver.draw()) GTEST_SKIP() << "no renderer";
+  openLevelIntro(driver, kGeneral, 30);
+  driver.tap(*shownText("PLAY"));
+  const std::weak_ptr<Texture> backdrop = texture("GH_BG.png");
+  // Gone as soon as it has begun to show.
+  ASSERT_TRUE(driver.waitUntil([] { return shown<Floor>() != nullptr; }, 5));
+  driver.draw();
+  director().replaceScene(make<Scene>());
+  for (int frame = 0; frame < 10; ++frame) {
+    driver.tick();
+    driver.draw();
+  }
+  awaitReadingAhead();
+  clearTextureCache();
+  EXPECT_TRUE(backdrop.expired());
   EXPECT_EQ(takeBadResources(), std::vector<std::string>{});
 }
 
