@@ -44,6 +44,10 @@ void Director::replaceScene(Build<Scene> scene, std::optional<Build<Transition>>
 
 bool Director::keepsInput() const {
   if (next_) return !next_->transition && Cut::waits();
+  return isCutting();
+}
+
+bool Director::isCutting() const {
   return dynamic_cast<const Cut*>(transition_.get()) != nullptr;
 }
 
@@ -69,7 +73,7 @@ void Director::beginNextScene() {
 #endif
   Replacement next = std::move(*next_);
   next_.reset();
-  if (dynamic_cast<const Cut*>(transition_.get())) dropSceneNotShown();
+  if (isCutting()) dropSceneNotShown();
   endTransition();
   outgoing_ = running_;
   // Without an effect the old scene still shows while the new one's pictures are made.

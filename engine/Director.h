@@ -57,6 +57,7 @@ class Director : public Current<Director> {
   void beginNextScene();
   // During a cut the old scene still shows, so a tap on it was meant for what comes next.
   bool keepsInput() const;
+  bool isCutting() const;
   // The scene that a cut has not shown yet goes, and the one before it stays.
   void dropSceneNotShown();
   void endTransition();
